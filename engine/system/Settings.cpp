@@ -1,0 +1,122 @@
+#include "engine/system/Settings.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/system/FileSystem.h"
+#include "engine/system/Log.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+void SettingsStore::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    auto text = fs::ReadFile(file_);
+    if (!text) return;  // no file yet: an empty store
+    try {
+        json doc = json::parse(*text);
+        if (!doc.is_object()) throw std::runtime_error("not an object");
+        std::map<std::string, Value> values;
+        for (auto& [key, v] : doc.items()) {
+            if (!v.is_object() || !v.contains("type") || !v.contains("value")) throw std::runtime_error("bad entry " + key);
+            const std::string type = v.at("type").get<std::string>();
+            const json& val = v.at("value");
+            if (type == "int") values[key] = val.get<int>();
+            else if (type == "float") values[key] = val.get<float>();
+            else if (type == "string") values[key] = val.get<std::string>();
+            else throw std::runtime_error("bad type of " + key);
+        }
+        values_ = std::move(values);
+    } catch (const std::exception& e) {
+        auto aside = fs::MoveAside(file_);
+        Log::Error("settings file " + file_.string() + " is damaged (" + e.what() + "); starting with empty settings" +
+                   (aside ? ", the old file is kept as " + aside->string() : ""));
+        values_.clear();
+    }
+}
+
+int SettingsStore::GetInt(const std::string& key, int def) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    if (auto* v = std::get_if<int>(&it->second)) return *v;
+    return def;
+}
+
+float SettingsStore::GetFloat(const std::string& key, float def) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    if (auto* v = std::get_if<float>(&it->second)) return *v;
+    return def;
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& def) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return def;
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) { EnsureLoaded(); values_[key] = value; }
+void SettingsStore::SetFloat(const std::string& key, float value) { EnsureLoaded(); values_[key] = value; }
+void SettingsStore::SetString(const std::string& key, const std::string& value) { EnsureLoaded(); values_[key] = value; }
+
+bool SettingsStore::HasKey(const std::string& key) {
+    EnsureLoaded();
+    return values_.count(key) != 0;
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+    EnsureLoaded();
+    values_.erase(key);
+}
+
+void SettingsStore::DeleteAll() {
+    EnsureLoaded();
+    values_.clear();
+}
+
+bool SettingsStore::Save() {
+    EnsureLoaded();
+    json doc = json::object();
+    for (auto& [key, v] : values_) {
+        if (auto* i = std::get_if<int>(&v)) doc[key] = {{"type", "int"}, {"value", *i}};
+        else if (auto* f = std::get_if<float>(&v)) doc[key] = {{"type", "float"}, {"value", *f}};
+        else doc[key] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
+    }
+    std::string error;
+    if (!fs::WriteFileAtomic(file_, doc.dump(2), &error)) {
+        Log::Error("settings not saved: " + error);
+        return false;
+    }
+    ++saveCount_;
+    return true;
+}
+
+namespace {
+SettingsStore* g_override = nullptr;
+std::unique_ptr<SettingsStore>& DefaultStore() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+}  // namespace
+
+SettingsStore& Settings::Store() {
+    if (g_override) return *g_override;
+    auto& store = DefaultStore();
+    if (!store) store = std::make_unique<SettingsStore>(Paths::PersistentDataPath() / "settings.json");
+    return *store;
+}
+
+void Settings::Use(SettingsStore* store) {
+    g_override = store;
+    if (!store) DefaultStore().reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+// Anchors the game library; every subsystem adds its own sources beside it.

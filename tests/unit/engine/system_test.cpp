@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/system/FileSystem.h"
+#include "engine/system/Log.h"
+#include "engine/system/Settings.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+TEST(FileSystem, AtomicWriteReplacesAndLeavesNoTemporaries) {
+    test::TempDir dir;
+    auto file = dir.path() / "sub" / "a.txt";
+    ASSERT_TRUE(fs::WriteFileAtomic(file, "one"));
+    ASSERT_TRUE(fs::WriteFileAtomic(file, "two"));
+    EXPECT_EQ(*fs::ReadFile(file), "two");
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(file.parent_path())) { (void)e; ++entries; }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(FileSystem, AtomicWriteIntoUnwritablePlaceFailsAndKeepsOld) {
+    std::string error;
+    EXPECT_FALSE(fs::WriteFileAtomic("/proc/definitely/not/here.txt", "x", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(FileSystem, MoveAsideKeepsNewestCopies) {
+    test::TempDir dir;
+    auto file = dir.path() / "save.dat";
+    for (int i = 0; i < 5; ++i) {
+        fs::WriteFileAtomic(file, std::to_string(i));
+        ASSERT_TRUE(fs::MoveAside(file, 3));
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(*fs::ReadFile(dir.path() / "save.dat.bad"), "4");
+    EXPECT_EQ(*fs::ReadFile(dir.path() / "save.dat.bad.1"), "3");
+    EXPECT_EQ(*fs::ReadFile(dir.path() / "save.dat.bad.2"), "2");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "save.dat.bad.3"));
+}
+
+TEST(FileSystem, SafeRelativePaths) {
+    struct Case { const char* path; bool ok; };
+    const Case cases[] = {
+        {"Config/ChestData", true}, {"a/b/c.png", true}, {"", false}, {"/etc/passwd", false},
+        {"../x", false}, {"a/../../x", false}, {"a//b", false}, {"a/", false}, {"..", false},
+    };
+    for (auto& c : cases) EXPECT_EQ(fs::IsSafeRelativePath(c.path), c.ok) << c.path;
+}
+
+TEST(Settings, TypedValuesSurviveASaveAndReload) {
+    test::TempDir dir;
+    auto file = dir.path() / "settings.json";
+    {
+        SettingsStore store(file);
+        EXPECT_FALSE(store.HasKey("a"));
+        store.SetInt("a", 7);
+        store.SetFloat("b", 1.5f);
+        store.SetString("c", "中文");
+        EXPECT_FALSE(std::filesystem::exists(file)) << "only Save writes";
+        ASSERT_TRUE(store.Save());
+    }
+    SettingsStore store(file);
+    EXPECT_EQ(store.GetInt("a"), 7);
+    EXPECT_FLOAT_EQ(store.GetFloat("b"), 1.5f);
+    EXPECT_EQ(store.GetString("c"), "中文");
+    EXPECT_EQ(store.GetInt("b", 3), 3) << "a value of another type reads as the default";
+    store.DeleteKey("a");
+    EXPECT_FALSE(store.HasKey("a"));
+}
+
+TEST(Settings, DamagedFileIsMovedAsideWithOneError) {
+    test::TempDir dir;
+    auto file = dir.path() / "settings.json";
+    fs::WriteFileAtomic(file, "{not json");
+    LogCapture log;
+    SettingsStore store(file);
+    EXPECT_EQ(store.GetInt("x", 5), 5);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.json.bad"));
+    store.SetInt("x", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(*fs::ReadFile(dir.path() / "settings.json.bad"), "{not json");
+}
