@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// A portrait, resizable SDL window. Escape and the Android back key give BackKey, closing the
+// window gives Quit, minimising gives Pause and restoring gives Resume.
+class SdlPlatform final : public IPlatform {
+public:
+    ~SdlPlatform() override;
+    static std::unique_ptr<SdlPlatform> Create(const PlatformConfig& config, std::string* error);
+
+    const char* Name() const override { return "sdl"; }
+    void PollEvents(std::vector<PlatformEvent>& out) override;
+    int Width() const override;
+    int Height() const override;
+    void WaitFrame(double seconds) override;
+
+    // For the sdl render backend.
+    SDL_Window* Window() const { return window_; }
+
+private:
+    SdlPlatform() = default;
+    SDL_Window* window_ = nullptr;
+    double lastFrame_ = 0.0;
+    bool minimised_ = false;
+};
+
+}  // namespace engine
