@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace engine::fs {
 
@@ -93,6 +94,23 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     std::filesystem::rename(path, name(0), ec);
     if (ec) return std::nullopt;
     return name(0);
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    std::error_code ec;
+    const auto dir = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    const std::string prefix = target.filename().string() + ".tmp.";
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) stale.push_back(it->path());
+    }
+    for (auto& p : stale) std::filesystem::remove(p, ec);
 }
 
 bool IsSafeRelativePath(std::string_view relative) {

@@ -20,6 +20,13 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data, s
 // `keep` are kept) so that a later write cannot destroy the only copy. Returns the new path.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, int keep = 3);
 
+// Whether anything exists at the path (a file, a directory, ...).
+bool Exists(const std::filesystem::path& path);
+
+// Removes the temporary files that WriteFileAtomic leaves beside `target` when the process dies
+// in the middle of a write. Only call it when no other write of `target` can be under way.
+void RemoveStaleTemporaries(const std::filesystem::path& target);
+
 // A relative path from data: refuses absolute paths, "..", and empty parts.
 bool IsSafeRelativePath(std::string_view relative);
 

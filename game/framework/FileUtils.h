@@ -1,0 +1,98 @@
+#pragma once
+// The player's save files. Each record is one file "<SavePath>/<name>.dat" holding, from the
+// inside out: the record as indented JSON (members in the record's declaration order), its UTF-8
+// bytes, AES-256-ECB-PKCS7 under AesKey, standard Base64 -- and nothing else (no byte-order mark,
+// no trailing line break).
+//
+// A record type T provides to_json/from_json for nlohmann::ordered_json (found by ADL), written by
+// hand or through PB_SAVE_RECORD below.
+//
+// Saves never lose progress: a file is written to a temporary file beside it, flushed and renamed
+// over the old one, so a crash or a full disk leaves the previous file whole. A file that exists but
+// cannot be read is moved aside ("<name>.dat.bad", older ones ".bad.1", ".bad.2") before the caller
+// falls back to a new record, so the next save cannot destroy it.
+#include <exception>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class FileUtils {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // The persistent-data directory followed by "GameDB".
+    static std::filesystem::path SavePath();
+    // "{0}/{1}.dat" filled with SavePath and the save name.
+    static std::filesystem::path SaveFilePath(const std::string& name);
+
+    // Writes one save file. Missing data: nothing happens (false). Any failure is logged at error
+    // level and leaves the previous file as it was (false).
+    template <class T>
+    static bool SaveFile(const std::string& name, const T* data) {
+        if (!data) return false;
+        Json doc;
+        try {
+            doc = *data;
+        } catch (const std::exception& e) {
+            return ReportSaveFailure(name, e.what());
+        }
+        return SaveJson(name, doc);
+    }
+    template <class T>
+    static bool SaveFile(const std::string& name, const T& data) {
+        return SaveFile(name, &data);
+    }
+
+    // Reads one save file. Nothing, silently, when the directory or the file does not exist.
+    // Nothing, with one error log and the file moved aside, when it cannot be read, decoded,
+    // decrypted or parsed, or does not hold a T.
+    template <class T>
+    static std::optional<T> LoadFile(const std::string& name) {
+        auto doc = LoadJson(name);
+        if (!doc) return std::nullopt;
+        try {
+            return doc->template get<T>();
+        } catch (const std::exception& e) {
+            ReportUnreadable(name, std::string("not a valid record: ") + e.what());
+            return std::nullopt;
+        }
+    }
+
+    // A T from JSON text; nothing (with an error log) when the text is not a T.
+    template <class T>
+    static std::optional<T> LoadJsonFileByStr(std::string_view text) {
+        try {
+            return Json::parse(text).template get<T>();
+        } catch (const std::exception& e) {
+            ReportJsonTextFailure(e.what());
+            return std::nullopt;
+        }
+    }
+
+    // The untyped halves of SaveFile and LoadFile.
+    static bool SaveJson(const std::string& name, const Json& doc);
+    static std::optional<Json> LoadJson(const std::string& name);
+
+private:
+    static bool ReportSaveFailure(const std::string& name, const std::string& reason);
+    static void ReportUnreadable(const std::string& name, const std::string& reason);
+    static void ReportJsonTextFailure(const std::string& reason);
+};
+
+// Defines to_json/from_json of a plain record for the save files: members named as the fields, in
+// the order given (the declaration order); on reading, an absent member keeps the value of the
+// record's default constructor, and a member of the wrong type fails the whole record. Place it in
+// the record's namespace.
+#define PB_SAVE_RECORD(Type, ...)                                                                   \
+    inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {     \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                    \
+    }                                                                                               \
+    inline void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) {   \
+        if (!nlohmann_json_j.is_object())                                                           \
+            throw std::invalid_argument("a " #Type " record must be a JSON object");                \
+        const Type nlohmann_json_default_obj;                                                       \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))     \
+    }
