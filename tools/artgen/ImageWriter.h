@@ -1,0 +1,22 @@
+#pragma once
+// A tiny RGBA image and PNG/WAV writers for the placeholder generator.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;  // 0xRRGGBBAA, row-major from the top
+    Image(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height, 0) {}
+    uint32_t& At(int x, int y) { return px[static_cast<size_t>(y) * w + x]; }
+    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+// 8-bit RGBA PNG bytes.
+std::string EncodePng(const Image& img);
+// 16-bit mono PCM WAV bytes from samples in [-1, 1].
+std::string EncodeWav(const std::vector<float>& samples, int sampleRate);
+
+}  // namespace artgen

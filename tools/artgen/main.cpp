@@ -1,0 +1,200 @@
+// Placeholder art and sound for the content build. Writes PNG sprites, packed sprite atlases
+// (a PNG plus a ".spriteatlas" sheet) and WAV sounds below the given folder, laid out like
+// content/ABResource. Real art can replace any file later under the same path.
+//
+// Adding a sprite or a sound is one line in kSprites or kSounds below.
+//
+// Usage: pb_artgen <out-dir>   (out-dir is the generated "ABResource" folder)
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ImageWriter.h"
+
+namespace {
+
+using artgen::Image;
+
+enum class Shape { Rect, RoundRect, Circle, Diamond, Frame };
+
+struct SpriteSpec {
+    const char* path;   // below ABResource, e.g. "Texture/Sprite/UI/btn_blue.png"
+    int w, h;           // pixels
+    Shape shape;
+    uint32_t fill;      // 0xRRGGBBAA
+    uint32_t outline;   // 0 for none
+    const char* atlas;  // atlas it is packed into ("" for none)
+};
+
+// clang-format off
+const SpriteSpec kSprites[] = {
+    {"Texture/Sprite/UI/btn_blue.png",      160, 64, Shape::RoundRect, 0x3A7BD5FF, 0xFFFFFFFF, "UIAtlas"},
+    {"Texture/Sprite/UI/btn_green.png",     160, 64, Shape::RoundRect, 0x3FAE5AFF, 0xFFFFFFFF, "UIAtlas"},
+    {"Texture/Sprite/UI/btn_grey.png",      160, 64, Shape::RoundRect, 0x8A8A8AFF, 0xFFFFFFFF, "UIAtlas"},
+    {"Texture/Sprite/UI/panel_bg.png",       96, 96, Shape::Frame,     0x2B2340E6, 0xD9B45AFF, "UIAtlas"},
+    {"Texture/Sprite/UI/icon_close.png",     48, 48, Shape::Circle,    0xC0392BFF, 0xFFFFFFFF, "UIAtlas"},
+    {"Texture/Sprite/UI/red_point.png",      24, 24, Shape::Circle,    0xE53935FF, 0,          "UIAtlas"},
+    {"Texture/Sprite/UI/white.png",           8,  8, Shape::Rect,      0xFFFFFFFF, 0,          "UIAtlas"},
+    {"Texture/Sprite/Icon/icon_gold.png",    64, 64, Shape::Circle,    0xF1C40FFF, 0x9A7D0AFF, ""},
+    {"Texture/Sprite/Icon/icon_gem.png",     64, 64, Shape::Diamond,   0x9B59B6FF, 0xFFFFFFFF, ""},
+};
+// clang-format on
+
+enum class Wave { Sine, Square, Noise };
+
+struct SoundSpec {
+    const char* path;  // below ABResource, e.g. "Sound/btn_click.wav"
+    Wave wave;
+    float freqStart, freqEnd;  // Hz, glided linearly
+    float seconds;
+    float volume;  // 0..1
+};
+
+// clang-format off
+const SoundSpec kSounds[] = {
+    {"Sound/btn_click.wav", Wave::Square, 1200.0f, 700.0f, 0.06f, 0.35f},
+};
+// clang-format on
+
+constexpr int kSampleRate = 22050;
+
+bool Inside(Shape shape, int x, int y, int w, int h, int inset) {
+    const float fx = x + 0.5f, fy = y + 0.5f;
+    const float l = static_cast<float>(inset), t = static_cast<float>(inset);
+    const float r = static_cast<float>(w - inset), b = static_cast<float>(h - inset);
+    if (fx < l || fy < t || fx > r || fy > b) return false;
+    const float cx = w * 0.5f, cy = h * 0.5f, rx = (r - l) * 0.5f, ry = (b - t) * 0.5f;
+    switch (shape) {
+        case Shape::Rect:
+        case Shape::Frame: return true;
+        case Shape::Circle: {
+            const float dx = (fx - cx) / rx, dy = (fy - cy) / ry;
+            return dx * dx + dy * dy <= 1.0f;
+        }
+        case Shape::Diamond: return std::fabs(fx - cx) / rx + std::fabs(fy - cy) / ry <= 1.0f;
+        case Shape::RoundRect: {
+            const float rad = std::min(rx, ry) * 0.5f;
+            const float qx = std::max(std::fabs(fx - cx) - (rx - rad), 0.0f);
+            const float qy = std::max(std::fabs(fy - cy) - (ry - rad), 0.0f);
+            return qx * qx + qy * qy <= rad * rad;
+        }
+    }
+    return false;
+}
+
+Image Draw(const SpriteSpec& s) {
+    Image img(s.w, s.h);
+    const int border = s.outline ? std::max(1, std::min(s.w, s.h) / 16) : 0;
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x) {
+            if (!Inside(s.shape, x, y, s.w, s.h, 0)) continue;
+            const bool inner = Inside(s.shape, x, y, s.w, s.h, border);
+            img.At(x, y) = (border && !inner) ? s.outline : s.fill;
+        }
+    return img;
+}
+
+std::vector<float> Synthesize(const SoundSpec& s) {
+    const int n = static_cast<int>(s.seconds * kSampleRate);
+    std::vector<float> out(static_cast<size_t>(n));
+    std::mt19937 rng(12345);  // fixed: the same bytes on every build
+    std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
+    double phase = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n);
+        const float f = s.freqStart + (s.freqEnd - s.freqStart) * t;
+        phase += f / kSampleRate;
+        float v = 0.0f;
+        switch (s.wave) {
+            case Wave::Sine: v = static_cast<float>(std::sin(phase * 2.0 * M_PI)); break;
+            case Wave::Square: v = std::fmod(phase, 1.0) < 0.5 ? 1.0f : -1.0f; break;
+            case Wave::Noise: v = noise(rng); break;
+        }
+        const float attack = std::min(1.0f, i / (0.005f * kSampleRate));
+        const float decay = 1.0f - t;
+        out[static_cast<size_t>(i)] = v * s.volume * attack * decay;
+    }
+    return out;
+}
+
+bool WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    // Leave an identical file alone so the packer does not rerun for nothing.
+    if (std::ifstream in(file, std::ios::binary); in) {
+        std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (old == bytes) return true;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::fprintf(stderr, "pb_artgen: cannot write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string Stem(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
+
+// Packs each atlas's sprites in shelves (tallest first, 2 px apart) and writes its PNG and sheet.
+bool WriteAtlases(const std::filesystem::path& out, const std::map<std::string, std::vector<const SpriteSpec*>>& atlases) {
+    constexpr int kPad = 2, kWidth = 512;
+    for (const auto& [name, list] : atlases) {
+        auto sorted = list;
+        std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->h > b->h; });
+        struct Place { const SpriteSpec* s; int x, y; };
+        std::vector<Place> places;
+        int x = kPad, y = kPad, shelf = 0;
+        for (auto* s : sorted) {
+            if (x + s->w + kPad > kWidth) {
+                x = kPad;
+                y += shelf + kPad;
+                shelf = 0;
+            }
+            places.push_back({s, x, y});
+            x += s->w + kPad;
+            shelf = std::max(shelf, s->h);
+        }
+        int height = 1;
+        while (height < y + shelf + kPad) height *= 2;
+        Image atlas(kWidth, height);
+        nlohmann::json sheet = {{"name", name}, {"texture", name + ".png"}, {"sprites", nlohmann::json::array()}};
+        for (const auto& p : places) {
+            const Image img = Draw(*p.s);
+            for (int yy = 0; yy < img.h; ++yy)
+                for (int xx = 0; xx < img.w; ++xx) atlas.At(p.x + xx, p.y + yy) = img.At(xx, yy);
+            sheet["sprites"].push_back({{"name", Stem(p.s->path)}, {"source", p.s->path}, {"rect", {p.x, p.y, p.s->w, p.s->h}}});
+        }
+        const auto dir = out / "Texture" / "Atlas";
+        if (!WriteFile(dir / (name + ".png"), artgen::EncodePng(atlas))) return false;
+        if (!WriteFile(dir / (name + ".spriteatlas"), sheet.dump(2) + "\n")) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pb_artgen <out-dir>\n");
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    std::map<std::string, std::vector<const SpriteSpec*>> atlases;
+    for (const auto& s : kSprites) {
+        if (!WriteFile(out / s.path, artgen::EncodePng(Draw(s)))) return 1;
+        if (*s.atlas) atlases[s.atlas].push_back(&s);
+    }
+    if (!WriteAtlases(out, atlases)) return 1;
+    for (const auto& s : kSounds)
+        if (!WriteFile(out / s.path, artgen::EncodeWav(Synthesize(s), kSampleRate))) return 1;
+    return 0;
+}
