@@ -1,0 +1,36 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+int Camera::PixelWidth() const { return pixelWidth_ > 0 ? pixelWidth_ : Screen::Width(); }
+int Camera::PixelHeight() const { return pixelHeight_ > 0 ? pixelHeight_ : Screen::Height(); }
+
+float Camera::Aspect() const {
+    const int h = PixelHeight();
+    return h > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+float Camera::WorldUnitsPerPixel() const {
+    const int h = PixelHeight();
+    return h > 0 ? 2.0f * orthographicSize_ / static_cast<float>(h) : 0.0f;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 eye = GetTransform() ? GetTransform()->Position() : Vector3{};
+    const float unit = WorldUnitsPerPixel();
+    if (unit <= 0.0f) return {};
+    return {(world.x - eye.x) / unit + PixelWidth() * 0.5f, (world.y - eye.y) / unit + PixelHeight() * 0.5f,
+            world.z - eye.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Vector3 eye = GetTransform() ? GetTransform()->Position() : Vector3{};
+    const float unit = WorldUnitsPerPixel();
+    return {eye.x + (screen.x - PixelWidth() * 0.5f) * unit, eye.y + (screen.y - PixelHeight() * 0.5f) * unit,
+            eye.z + screen.z};
+}
+
+}  // namespace engine
