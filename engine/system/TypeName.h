@@ -1,0 +1,17 @@
+#pragma once
+// Readable C++ type names for logs and for objects named after their component type.
+#include <string>
+#include <typeinfo>
+
+namespace engine {
+
+// The demangled name of a type, namespaces joined by "::" (for example "GameLogic::BuffManager").
+// Falls back to the compiler's raw name when it cannot be demangled.
+std::string TypeName(const std::type_info& type);
+
+template <class T>
+std::string TypeName() {
+    return TypeName(typeid(T));
+}
+
+}  // namespace engine

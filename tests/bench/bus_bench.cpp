@@ -1,0 +1,76 @@
+// Costs of the message bus and the timers on a busy frame.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "framework/MessageCenter.h"
+#include "framework/MessageID.h"
+#include "framework/Scheduler.h"
+
+using Extend::Event::Callback;
+
+namespace {
+
+struct Listener {
+    long sum = 0;
+    void OnHP(int hp) { sum += hp; }
+    void OnTick() { ++sum; }
+};
+
+// One send of an int to 10 listeners.
+void BM_SendMessage10Listeners(benchmark::State& state) {
+    MessageCenter::Clear();
+    std::vector<Listener> listeners(10);
+    for (auto& l : listeners) MessageCenter::AddListener(MessageID::UI_GAME_PLAYER_CHANGE_HP, {&l, &Listener::OnHP});
+    int hp = 0;
+    for (auto _ : state) {
+        MessageCenter::SendMessage(MessageID::UI_GAME_PLAYER_CHANGE_HP, ++hp & 3);
+    }
+    benchmark::DoNotOptimize(listeners[0].sum);
+    MessageCenter::Clear();
+}
+BENCHMARK(BM_SendMessage10Listeners);
+
+// One tick with 1,000 repeating timers: half frame timers firing every tick, half time timers
+// firing every tick (0 s interval), so every record is walked and called.
+void BM_SchedulerTick1000Timers(benchmark::State& state) {
+    engine::Time::Reset();
+    Scheduler scheduler;
+    std::vector<Listener> listeners(1000);
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        Callback<> cb(&listeners[i], &Listener::OnTick);
+        if (i % 2 == 0) {
+            scheduler.AddFrame(0, true, cb);
+        } else {
+            scheduler.AddTimer(0.0f, true, cb);
+        }
+    }
+    for (auto _ : state) {
+        engine::Time::BeginFrame(1.0 / 60.0);
+        scheduler.Update();
+    }
+    benchmark::DoNotOptimize(listeners[0].sum);
+    engine::Time::Reset();
+}
+BENCHMARK(BM_SchedulerTick1000Timers);
+
+// One tick with 1,000 pending timers of which none is due.
+void BM_SchedulerTick1000IdleTimers(benchmark::State& state) {
+    engine::Time::Reset();
+    Scheduler scheduler;
+    std::vector<Listener> listeners(1000);
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        Callback<> cb(&listeners[i], &Listener::OnTick);
+        if (i % 2 == 0) {
+            scheduler.AddFrame(1000000, false, cb);
+        } else {
+            scheduler.AddTimer(1.0e6f, false, cb);
+        }
+    }
+    for (auto _ : state) scheduler.Update();
+    benchmark::DoNotOptimize(listeners[0].sum);
+}
+BENCHMARK(BM_SchedulerTick1000IdleTimers);
+
+}  // namespace
