@@ -1,0 +1,35 @@
+#include "framework/ObjectPoolWithAction.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/system/Log.h"
+
+namespace Extend::Pool {
+
+void ObjectPoolWithAction::Unregister(Table& table, std::type_index key, const std::string& typeName, const char* missingText) {
+    if (table.erase(key) == 0) ReportError(missingText + typeName);
+}
+
+void ObjectPoolWithAction::ReportError(const std::string& text) { engine::Log::Error(text); }
+
+std::string ObjectPoolWithAction::Demangle(const char* name) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string out = status == 0 && readable ? readable : name;
+    std::free(readable);
+    return out;
+}
+
+ObjectPoolWithAction::Table& ObjectPoolWithAction::SpawnActions() {
+    static Table table;
+    return table;
+}
+
+ObjectPoolWithAction::Table& ObjectPoolWithAction::RecycleActions() {
+    static Table table;
+    return table;
+}
+
+}  // namespace Extend::Pool
