@@ -1,8 +1,141 @@
+// The game's executable: parses the command line, opens the window (or runs headless), builds the
+// one scene and runs the frame loop until the window closes, the frame limit is reached or the
+// game asks to quit. Quitting always goes through the same path (the quit event to every
+// component, then the report).
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
 
+#include "CommandLine.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/InputScript.h"
+#include "engine/platform/Platform.h"
+#include "engine/system/Clock.h"
+#include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
+#include "framework/GameEntry.h"
 
-int main(int, char**) {
-    engine::Log::Info("puzzlebattle: nothing to run yet");
+using namespace engine;
+
+namespace {
+
+std::filesystem::path ContentDir() {
+    if (const char* env = std::getenv("PB_CONTENT_DIR"); env && *env) return env;
+    return PB_CONTENT_DIR;
+}
+
+int Fail(int code, const std::string& message) {
+    std::fprintf(stderr, "puzzlebattle: %s\n", message.c_str());
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+    if (!parsed) {
+        std::fprintf(stderr, "puzzlebattle: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    const CommandLine& cl = *parsed;
+    if (cl.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+
+    if (!cl.dataDir.empty()) Paths::SetPersistentDataPath(cl.dataDir);
+    if (!Paths::EnsurePersistentDataPath(&error)) return Fail(3, error);
+    Paths::SetContentPath(ContentDir());
+
+    std::optional<InputScript> script;
+    if (!cl.inputFile.empty()) {
+        script = InputScript::Load(cl.inputFile, &error);
+        if (!script) return Fail(2, error);
+    }
+
+    PlatformConfig config;
+    config.headless = cl.headless;
+    config.videoDriver = cl.videoDriver;
+    std::unique_ptr<IPlatform> platform = CreatePlatform(config, &error);
+    if (!platform) return Fail(4, error);
+
+    const double fixedDt = cl.fixedDt > 0 ? cl.fixedDt : (cl.headless ? 1.0 / 60.0 : 0.0);
+    Time::Reset();
+    Application::Reset();
+    Scene scene;
+    GameEntry::Options options;
+    options.headless = cl.headless;
+    options.developerScene = cl.scene;
+    if (!GameEntry::Start(scene, *platform, options, &error)) return Fail(2, error);
+
+    std::vector<PlatformEvent> events;
+    double last = Clock::Get().MonotonicSeconds();
+    uint64_t frame = 0;
+    bool quit = false;
+    while (!quit) {
+        ++frame;
+        events.clear();
+        platform->PollEvents(events);
+        if (script)
+            for (const ScriptedEvent& se : script->EventsAt(frame)) {
+                PlatformEvent e = se.event;
+                if (!se.objectPath.empty() && !GameEntry::ScreenPointOf(scene, se.objectPath, e.x, e.y)) {
+                    Log::Warning("input script: no object at " + se.objectPath + " to touch at frame " + std::to_string(frame));
+                    continue;
+                }
+                events.push_back(e);
+            }
+
+        Application::SetBackKeyDown(false);
+        for (const PlatformEvent& e : events) {
+            switch (e.type) {
+                case PlatformEvent::Type::Quit: quit = true; break;
+                case PlatformEvent::Type::BackKey: Application::SetBackKeyDown(true); break;
+                case PlatformEvent::Type::Pause:
+                    if (!Application::IsPaused()) {
+                        Application::SetPaused(true);
+                        scene.BroadcastApplicationPause(true);
+                    }
+                    break;
+                case PlatformEvent::Type::Resume:
+                    if (Application::IsPaused()) {
+                        Application::SetPaused(false);
+                        scene.BroadcastApplicationPause(false);
+                    }
+                    break;
+                default: GameEntry::OnPlatformEvent(e); break;
+            }
+        }
+        if (quit) break;
+
+        double dt = fixedDt;
+        const double now = Clock::Get().MonotonicSeconds();
+        if (dt <= 0.0) dt = std::min(now - last, 0.1);
+        last = now;
+        scene.Tick(dt);
+
+        for (const Screenshot& s : cl.screenshots)
+            if (s.frame == frame) GameEntry::Screenshot(s.file);
+
+        if ((cl.frames > 0 && frame >= static_cast<uint64_t>(cl.frames)) || Application::QuitRequested()) break;
+        if (fixedDt <= 0.0) {
+            const int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
+            platform->WaitFrame(1.0 / fps);
+        }
+    }
+
+    // The quit path.
+    scene.BroadcastApplicationQuit();
+    if (!cl.reportFile.empty()) {
+        nlohmann::json report = GameEntry::Report(scene);
+        report["frames"] = Time::FrameCount();
+        if (!fs::WriteFileAtomic(cl.reportFile, report.dump(2) + "\n", &error)) return Fail(5, "cannot write the report: " + error);
+    }
+    GameEntry::Stop(scene);
     return 0;
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Screenshot {
+    unsigned long long frame;
+    std::string file;
+};
+
+struct CommandLine {
+    bool headless = false;
+    long long frames = -1;        // quit after this many frames (-1: run until closed)
+    double fixedDt = 0.0;         // 0: real time (headless defaults to 1/60)
+    std::string dataDir;
+    std::string videoDriver;
+    std::vector<Screenshot> screenshots;
+    std::string inputFile;
+    std::string reportFile;
+    std::string scene;            // developer scene instead of the game
+    bool help = false;
+
+    // Parses argv. Nothing, with `error` set, on an unknown flag or a bad value.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);
+    static std::string Usage();
+};

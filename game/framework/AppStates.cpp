@@ -1,0 +1,82 @@
+#include "framework/AppStates.h"
+
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/system/CrashReporter.h"
+#include "framework/GameState.h"
+#include "framework/MDebug.h"
+
+#ifndef PB_CRASH_APP_ID
+#define PB_CRASH_APP_ID "5c1e0a7b93"
+#endif
+
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kCrashDebugMode = false;
+#else
+constexpr bool kCrashDebugMode = true;
+#endif
+
+// Logs, once per name, a piece of the run that this build does not have yet.
+void Missing(const std::string& what) { MDebug::LogWarning(what + " is not part of this build yet; skipped"); }
+
+}  // namespace
+
+std::vector<InitState::Step> InitState::ManagerSteps() {
+    return {
+        {"ResourceManager", nullptr},
+        {"ConfigManger", nullptr},
+        {"ScriptableConfigManager", nullptr},
+        {"SoundManager", nullptr},
+        {"UIManager", nullptr},
+        {"GameAnalyticsUtil", nullptr},
+        {"PlayerData", nullptr},
+        {"TaskManager", nullptr},
+        {"BossFactory", nullptr},
+        {"PlayerManager", nullptr},
+        {"LevelManager", nullptr},
+        {"SelectionLine", nullptr},
+        {"SelectionOne", nullptr},
+        {"GuideManager", nullptr},
+        {"RedPointManager", nullptr},
+    };
+}
+
+void InitState::Enter() {
+    if (engine::CrashReporter::Start(kCrashDebugMode, PB_CRASH_APP_ID)) engine::CrashReporter::EnableExceptionHandler();
+    engine::Time::SetTargetFrameRate(60);
+    Missing("the pool recycle actions");
+
+    std::string skipped;
+    for (const Step& step : ManagerSteps()) {
+        if (step.run) {
+            step.run();
+        } else {
+            skipped += skipped.empty() ? step.name : std::string(", ") + step.name;
+        }
+    }
+    if (!skipped.empty()) Missing("manager start-up of " + skipped);
+    Missing("the weapon durability refill");
+    Missing("GuideLineManager");
+    GameState::ChangeState(MenuState::NAME);
+}
+
+void MenuState::Enter() {
+    Missing("the screens MenuUI and HeadUI");
+    Missing("the music bgm_outlevel");
+    Missing("the main-line guide check");
+}
+
+void MenuState::Exit() {
+    Missing("closing MenuUI and releasing temporary resources");
+}
+
+void FightState::Enter() {
+    Missing("the level (GameUI, InGameSourceUI, LevelManager, bgm_inlevel)");
+}
+
+void FightState::Update() {}
+
+void FightState::Exit() {}

@@ -1,0 +1,29 @@
+#include "framework/Main.h"
+
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/system/Settings.h"
+#include "framework/AppStates.h"
+#include "framework/GameState.h"
+#include "framework/Scheduler.h"
+
+void Main::Start() {
+    GameState::AddState(InitState::NAME, std::make_unique<InitState>());
+    GameState::AddState(MenuState::NAME, std::make_unique<MenuState>());
+    GameState::AddState(FightState::NAME, std::make_unique<FightState>());
+    GameState::ChangeState(InitState::NAME);
+}
+
+void Main::Update() {
+    Scheduler::Instance().Update();
+    GameState::Update();
+    if (engine::Application::BackKeyDown()) {
+        // The back key saves what a player would lose if the SDK then closes the app.
+        engine::Settings::Save();
+    }
+}
+
+void Main::OnApplicationPause(bool) { engine::Settings::Save(); }
+
+void Main::OnApplicationQuit() { engine::Settings::Save(); }

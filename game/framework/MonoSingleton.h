@@ -1,0 +1,58 @@
+#pragma once
+// Base of the managers that are scene components. Instance() returns the stored component; when
+// there is none it takes the first active one in the scene, and failing that makes one on a new
+// child of "Main" named after the type's full name ("SoundManager", "GameLogic.AngerGoblinHandler").
+// Without a scene or a "Main" object it returns nullptr.
+//
+// A component made by the engine stores itself in Awake when nothing is stored yet; the quit clears
+// the stored instance. Managers that override Awake or OnApplicationQuit without calling these
+// keep their instance as Instance() set it.
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/system/TypeName.h"
+
+template <class T>
+class MonoSingleton : public engine::Component {
+public:
+    static T* Instance() {
+        if (T* t = instance_.Get()) return t;
+        engine::Scene* scene = engine::Scene::Current();
+        if (!scene) return nullptr;
+        T* found = scene->FindObjectOfType<T>();
+        if (!found) {
+            if (engine::GameObject* main = scene->FindByName("Main")) {
+                engine::GameObject* holder = scene->CreateObject(FullTypeName(), main);
+                found = holder->AddComponent<T>();
+            }
+        }
+        instance_ = found;
+        return found;
+    }
+
+    // The manager's start-up step; empty in the base. "InitState" calls it once.
+    virtual void Initialize() {}
+
+    // The full type name with namespaces joined by dots, as the holder object is named.
+    static std::string FullTypeName() {
+        std::string name = engine::TypeName<T>();
+        std::string out;
+        for (size_t i = 0; i < name.size(); ++i) {
+            if (name.compare(i, 2, "::") == 0) {
+                out += '.';
+                ++i;
+            } else {
+                out += name[i];
+            }
+        }
+        return out;
+    }
+
+protected:
+    void Awake() override {
+        if (!instance_.Get()) instance_ = static_cast<T*>(this);
+    }
+    void OnApplicationQuit() override { instance_.Reset(); }
+
+    static inline engine::Ref<T> instance_{};
+};

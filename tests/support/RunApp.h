@@ -1,0 +1,48 @@
+#pragma once
+// Runs the game binary with arguments and returns its exit code, stdout and stderr.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace test {
+
+struct AppRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string ShellQuote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+inline std::string Slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline AppRun RunApp(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+    std::string cmd = ShellQuote(PB_APP_PATH);
+    for (auto& a : args) cmd += " " + ShellQuote(a);
+    const auto outFile = scratch / "app.stdout";
+    const auto errFile = scratch / "app.stderr";
+    cmd += " >" + ShellQuote(outFile.string()) + " 2>" + ShellQuote(errFile.string()) + " </dev/null";
+    AppRun run;
+    int status = std::system(cmd.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = Slurp(outFile);
+    run.err = Slurp(errFile);
+    return run;
+}
+
+}  // namespace test
