@@ -1,11 +1,9 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/core/Scene.h"
+#include "engine/system/TypeName.h"
 
 namespace engine {
 
@@ -44,23 +42,6 @@ void Component::StopAllCoroutines() {
     if (Scene* scene = GetScene()) scene->StopRoutinesOf(*this);
 }
 
-std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    // Game types print with their namespaces joined by dots, as logs and object names expect.
-    std::string out;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name.compare(i, 2, "::") == 0) {
-            out += '.';
-            ++i;
-        } else {
-            out += name[i];
-        }
-    }
-    return out;
-}
+std::string Component::TypeName() const { return DottedTypeName(typeid(*this)); }
 
 }  // namespace engine

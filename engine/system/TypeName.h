@@ -14,4 +14,13 @@ std::string TypeName() {
     return TypeName(typeid(T));
 }
 
+// The same with namespaces joined by dots ("GameLogic.BuffManager"), as objects named after their
+// component type and the game's logs spell them.
+std::string DottedTypeName(const std::type_info& type);
+
+template <class T>
+std::string DottedTypeName() {
+    return DottedTypeName(typeid(T));
+}
+
 }  // namespace engine

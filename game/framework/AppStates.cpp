@@ -19,8 +19,8 @@ constexpr bool kCrashDebugMode = false;
 constexpr bool kCrashDebugMode = true;
 #endif
 
-// Logs, once per name, a piece of the run that this build does not have yet.
-void Missing(const std::string& what) { MDebug::LogWarning(what + " is not part of this build yet; skipped"); }
+// Logs a step of the run that this build does not have yet.
+void Missing(const std::string& what) { MDebug::LogWarning("not in this build yet, skipped: " + what); }
 
 }  // namespace
 

@@ -34,19 +34,7 @@ public:
     virtual void Initialize() {}
 
     // The full type name with namespaces joined by dots, as the holder object is named.
-    static std::string FullTypeName() {
-        std::string name = engine::TypeName<T>();
-        std::string out;
-        for (size_t i = 0; i < name.size(); ++i) {
-            if (name.compare(i, 2, "::") == 0) {
-                out += '.';
-                ++i;
-            } else {
-                out += name[i];
-            }
-        }
-        return out;
-    }
+    static std::string FullTypeName() { return engine::DottedTypeName<T>(); }
 
 protected:
     void Awake() override {
