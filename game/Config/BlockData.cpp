@@ -1,0 +1,24 @@
+#include "Config/BlockData.h"
+
+#include "framework/CommonFunction.h"
+
+namespace Config {
+
+void BlockData::Read(Internal::RowReader& r) {
+    r.Field("ID", ID);
+    r.Field("Name", Name);
+    r.Field("Icon", Icon);
+    r.Field("Hp", Hp);
+    r.Field("Type", Type);
+    r.Field("PrefabName", PrefabName);
+    r.Field("BrokenEff", BrokenEff);
+    r.Field("BrokenSound", BrokenSound);
+    r.Field("DropSource", DropSource);
+}
+
+void BlockData::DeserializeMember() {
+    DropList = CommonFunction::ParseDropList(ID, DropSource);
+    BlockType = static_cast<ESourceType>(Type);
+}
+
+}  // namespace Config
