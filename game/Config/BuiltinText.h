@@ -1,22 +1,24 @@
 #pragma once
-// Reading the game's built-in text resources ("Config/ChestData" is the file
-// Resources/Config/ChestData.json of the installed data). Kept in this one place so that it can
-// move onto the asset system's built-in reader.
+// Where the configuration reads its files: the built-in text resources ("Config/ChestData") and
+// data assets in bundles ("Assets/ABResource/Config/RangeData.asset"). Kept in this one place so
+// that the readers can move onto the resource manager when it serves data assets.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace Config {
 
-// Returns the text of a built-in resource, or nothing when it does not exist.
+// The text of a built-in resource, or nothing when it does not exist.
 using TextSource = std::function<std::optional<std::string>(const std::string& name)>;
+// A data asset's JSON by its asset path, or nothing when it does not exist.
+using DataSource = std::function<std::optional<nlohmann::json>(const std::string& assetPath)>;
 
-// The installed game's built-in resources. Names that are absolute or hold ".." are refused
-// (logged, nothing returned).
+// The installed game's built-in resources (unsafe names are refused and logged by the engine).
 std::optional<std::string> LoadBuiltinText(const std::string& name);
 
-// Reads "Assets/ABResource/<path>" as text: the raw data file until the bundles serve it.
-std::optional<std::string> LoadAssetText(const std::string& assetPath);
+// A data asset from the installed bundles, found through the bundle index. Nothing (logged) when
+// the path is not in the index or its bundle cannot be read.
+std::optional<nlohmann::json> LoadDataAsset(const std::string& assetPath);
 
 }  // namespace Config

@@ -40,9 +40,8 @@ bool ReadVector2(const json& v, engine::Vector2& out) {
 
 }  // namespace
 
-std::optional<CurveData> CurveData::Parse(std::string_view text, std::vector<std::string>* errors) {
-    const auto doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+std::optional<CurveData> CurveData::Parse(const json& doc, std::vector<std::string>* errors) {
+    if (!doc.is_object()) {
         if (errors) errors->push_back("not a tuning object");
         return std::nullopt;
     }
@@ -96,7 +95,7 @@ CurveData CurveData::Load(const Config::TextSource& source) {
         return CurveData{};
     }
     std::vector<std::string> errors;
-    auto data = Parse(*text, &errors);
+    auto data = Parse(json::parse(*text, nullptr, false), &errors);
     for (const auto& e : errors) engine::Log::Error(std::string(ResourceName) + ": " + e);
     return data ? std::move(*data) : CurveData{};
 }

@@ -2,6 +2,7 @@
 // The tuning values of the board's motion: curves, times, heights and attack pacing. They come
 // from the data file "Tuning/CurveConfig" (a built-in resource) and are handed to the scene's
 // CurveConfig component.
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,9 +55,9 @@ struct CurveData {
     CurveKeys LevelNameEnter;        // the level-name banner coming in
     CurveKeys LevelNameExit;         // and going out
 
-    // Reads the data file's JSON text. A field that is absent or unreadable keeps its default and
-    // is named in `errors`; nothing when the text is not an object.
-    static std::optional<CurveData> Parse(std::string_view text, std::vector<std::string>* errors);
+    // Reads the data file's JSON. A field that is absent or unreadable keeps its default and is
+    // named in `errors`; nothing when the document is not an object.
+    static std::optional<CurveData> Parse(const nlohmann::json& doc, std::vector<std::string>* errors);
     // Reads the built-in data file; logs every problem. Defaults when the file is missing.
     static CurveData Load(const Config::TextSource& source = Config::LoadBuiltinText);
 };

@@ -19,12 +19,11 @@ bool ReadIndex(const nlohmann::json& v, NodeIndex& out) {
 
 }  // namespace
 
-std::optional<RangeData> RangeData::Parse(std::string_view text, std::vector<std::string>* errors) {
+std::optional<RangeData> RangeData::Parse(const nlohmann::json& doc, std::vector<std::string>* errors) {
     auto report = [&](std::string message) {
         if (errors) errors->push_back(std::move(message));
     };
-    const auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("NodeRanges") || !doc["NodeRanges"].is_array()) {
+    if (!doc.is_object() || !doc.contains("NodeRanges") || !doc["NodeRanges"].is_array()) {
         report("not a range asset (expected an object with the list \"NodeRanges\")");
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The range-shape asset: named lists of board offsets.
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +19,10 @@ struct RangeInfo {
 struct RangeData {
     std::vector<RangeInfo> NodeRanges;
 
-    // Reads the asset's JSON text ({"NodeRanges": [{"Name", "Range": [{"x", "y"}], ...}]}).
-    // Entries that cannot be read are skipped and named in `errors`; nothing when the text is not
-    // a range asset at all.
-    static std::optional<RangeData> Parse(std::string_view text, std::vector<std::string>* errors);
+    // Reads the asset's JSON ({"NodeRanges": [{"Name", "Range": [{"x", "y"}], "EditorStartPoint"}]}).
+    // Entries that cannot be read are skipped and named in `errors`; nothing when the document is
+    // not a range asset at all.
+    static std::optional<RangeData> Parse(const nlohmann::json& doc, std::vector<std::string>* errors);
 };
 
 }  // namespace GameLogic

@@ -9,17 +9,17 @@ ScriptableConfigManager& ScriptableConfigManager::Instance() {
     return instance;
 }
 
-void ScriptableConfigManager::Initialize() { Initialize(Config::LoadAssetText); }
+void ScriptableConfigManager::Initialize() { Initialize(Config::LoadDataAsset); }
 
-void ScriptableConfigManager::Initialize(const Config::TextSource& assetSource) {
+void ScriptableConfigManager::Initialize(const Config::DataSource& assetSource) {
     _nodeRangeConfig.clear();
-    const auto text = assetSource(RangeDataPath);
-    if (!text) {
+    const auto doc = assetSource(RangeDataPath);
+    if (!doc) {
         engine::Log::Error(std::string("Range shapes missing: ") + RangeDataPath);
         return;
     }
     std::vector<std::string> errors;
-    const auto data = GameLogic::RangeData::Parse(*text, &errors);
+    const auto data = GameLogic::RangeData::Parse(*doc, &errors);
     for (const auto& e : errors) engine::Log::Error(std::string(RangeDataPath) + ": " + e);
     if (!data) return;
     for (const auto& info : data->NodeRanges) {

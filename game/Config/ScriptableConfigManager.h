@@ -17,8 +17,8 @@ public:
     // Loads the range shapes. A duplicate name keeps the first list and logs
     // "范围配置名字重复：<name>"; an unreadable asset or entry is logged and left out.
     void Initialize();
-    // The same from another source of the asset's text (tests, tools).
-    void Initialize(const Config::TextSource& assetSource);
+    // The same from another source of the asset (tests, tools).
+    void Initialize(const Config::DataSource& assetSource);
 
     // An empty-cell name ("", "0") gives an empty list; a known name its list; any other name logs
     // "范围配置获取失败：<name>" and gives nullptr. Lists are shared and read-only.

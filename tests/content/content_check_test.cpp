@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "ContentCheck.h"
+#include "engine/system/FileSystem.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+// A copy of the built data set with one table row changed.
+class DataCopy {
+public:
+    DataCopy() { std::filesystem::copy(PB_CONTENT_DIR, dir_.path(), std::filesystem::copy_options::recursive); }
+    void Patch(const std::string& table, uint32_t id, const std::string& field, const nlohmann::json& value) {
+        const auto file = dir_.path() / "Resources" / "Config" / (table + ".json");
+        auto doc = nlohmann::json::parse(*engine::fs::ReadFile(file));
+        bool found = false;
+        for (auto& row : doc["m_Datas"])
+            if (row["ID"] == id) {
+                row[field] = value;
+                found = true;
+            }
+        ASSERT_TRUE(found) << table << " " << id;
+        ASSERT_TRUE(engine::fs::WriteFileAtomic(file, doc.dump()));
+    }
+    const std::filesystem::path& Path() const { return dir_.path(); }
+
+private:
+    test::TempDir dir_;
+};
+
+}  // namespace
+
+TEST(ContentCheck, DefaultDataSetIsSound) {
+    const auto errors = contentcheck::CheckDataDir(PB_CONTENT_DIR);
+    EXPECT_TRUE(errors.empty()) << Join(errors);
+}
+
+// Each broken reference is reported on its own, naming the table, the row and the field.
+TEST(ContentCheck, DanglingReferencesAreNamed) {
+    struct Case {
+        const char* table;
+        uint32_t id;
+        const char* field;
+        nlohmann::json value;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"TaskDailyData", 8, "Chest", "5,1", "Config/TaskDailyData row 8, field Chest: chest 5 has no ChestData row"},
+        {"TaskDailyData", 2, "DesValue2", 42, "Config/TaskDailyData row 2, field DesValue2: material 42 has no SourceData row"},
+        {"EquipData", 102, "DesID", 7777, "Config/EquipData row 102, field DesID: text 7777 has no LanguageData row"},
+        {"MonsterData", 201, "MoveRangeName", "nowhere", "Config/MonsterData row 201, field MoveRangeName: range \"nowhere\" is not in RangeData"},
+        {"MonsterData", 301, "ScriptName", "Elite_9", "Config/MonsterData row 301, field ScriptName: \"Elite_9\" is not a registered boss class"},
+        {"BlockData", 12, "DropSource", "2,85;1,20", "Config/BlockData row 12, field DropSource: chances add up to 105, more than 100"},
+        {"ChestData", 2, "Award", "1,4,8;9,1,2", "Config/ChestData row 2, field Award: material 9 has no SourceData row"},
+        {"ChapterData", 2, "EndID", 59, "Config/ChapterData row 2, field StartID: chapters hold 30 levels each"},
+        {"LanguageData", 14, "Content", "关卡", "Config/LanguageData row 14, field Content: takes 1 values"},
+        {"TaskDailyData", 1, "Type", 3, "Config/TaskDailyData row 1, field Type: nothing counts tasks of type 3"},
+        {"SourceData", 3, "Colour", "red", "Config/SourceData: row 3: Colour is not a field of the table"},
+    };
+    for (const auto& c : cases) {
+        DataCopy data;
+        data.Patch(c.table, c.id, c.field, c.value);
+        const auto errors = contentcheck::CheckDataDir(data.Path());
+        const auto all = Join(errors);
+        EXPECT_NE(all.find(c.expected), std::string::npos) << c.table << " " << c.id << " " << c.field << ":\n" << all;
+    }
+}
+
+TEST(ContentCheck, UnreadableTableStopsTheCheckWithItsError) {
+    DataCopy data;
+    data.Patch("EquipData", 101, "Durability", "three");
+    const auto errors = contentcheck::CheckDataDir(data.Path());
+    ASSERT_EQ(errors.size(), 1u) << Join(errors);
+    EXPECT_EQ(errors[0], "Config/EquipData: row 101, field Durability: expected a signed 32-bit number, found \"three\"");
+}

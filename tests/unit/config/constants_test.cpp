@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+#include "Config/Const.h"
+#include "Config/CurveData.h"
+#include "board/NodeIndex.h"
+#include "framework/CommonFunction.h"
+
+TEST(NodeIndex, ValueSemantics) {
+    const NodeIndex a{2, 3}, b{1, 5};
+    EXPECT_EQ(a + b, NodeIndex(3, 8));
+    EXPECT_EQ(a - b, NodeIndex(1, -2));
+    EXPECT_EQ(-a, NodeIndex(-2, -3));
+    EXPECT_EQ(a * 2, NodeIndex(4, 6));
+    EXPECT_EQ(NodeIndex(-7, 7) / 2, NodeIndex(-3, 3));
+    EXPECT_EQ(a * b, NodeIndex(2, 15));
+    EXPECT_EQ(a.ToString(), "(2,3)");
+    EXPECT_EQ(a.GetHashCode(), (2 * 31) ^ 3);
+    EXPECT_LT(NodeIndex(0, 6), NodeIndex(1, 0));
+    EXPECT_EQ(NodeIndex(1, 2).CompareTo(NodeIndex(1, 2)), 0);
+    EXPECT_EQ(NodeIndex::SwitchIndex(17, 7), NodeIndex(2, 3));
+    EXPECT_EQ(NodeIndex::SwitchIndex(NodeIndex(2, 3), 7), 17);
+    EXPECT_FLOAT_EQ(NodeIndex::Distance({0, 0}, {3, 4}), 5.0f);
+    EXPECT_EQ(a.GetHomeIndex(), NodeIndex(2, 0));
+    std::unordered_set<NodeIndex> set{a, a, b};
+    EXPECT_EQ(set.size(), 2u);
+}
+
+TEST(Const, BoardAndRewardTiers) {
+    EXPECT_FALSE(CommonFunction::IsNodeIndexValid(Const::DOOR_INDEX));
+    EXPECT_EQ(Const::DOOR_INDEX.x, Const::BOARD_ROWS);
+    EXPECT_EQ(Const::DOOR_INDEX.y, 3);
+    ASSERT_EQ(Const::StepDiamondReward.size(), 5u);
+    for (size_t i = 0; i < Const::StepDiamondReward.size(); ++i) {
+        EXPECT_EQ(Const::StepDiamondReward[i].StepNum, 10 + 5 * static_cast<int>(i));
+        EXPECT_EQ(Const::StepDiamondReward[i].DiamondCount, static_cast<int>(i) + 1);
+    }
+    EXPECT_STREQ(Const::Sound::goblin_attack_2, "goblin_attack_3");
+    EXPECT_STREQ(Const::Sound::goblin_attack_3, "goblin_attack_2");
+    EXPECT_EQ(Const::ColorConfig::Color1, ColorValue::From8Bit(177, 83, 66));
+    Const::LayerName::InitLayerMasks([](std::string_view n) { return n == "Level" ? 8 : -1; });
+    EXPECT_EQ(Const::LayerName::Level, 256);
+    EXPECT_EQ(Const::LayerName::Board_Middle, 0);
+}
+
+TEST(CurveData, ParseNamesBadFieldsAndKeepsDefaults) {
+    std::vector<std::string> errors;
+    auto d = CurveData::Parse(nlohmann::json::parse(R"({"DropHeight": 2.5, "FallCurve": [{"time": 1, "value": 0}, {"time": 0, "value": 1}],
+                                                        "DropTime": {"x": 0.2, "y": 0.4}})"), &errors);
+    ASSERT_TRUE(d);
+    EXPECT_FLOAT_EQ(d->DropHeight, 2.5f);
+    EXPECT_FLOAT_EQ(d->DropTime.y, 0.4f);
+    EXPECT_FLOAT_EQ(d->AttackDoorMoveDuration, 0.3f);  // its own default, not reported missing
+    EXPECT_TRUE(d->FallCurve.keys.empty());
+    auto has = [&](std::string_view s) {
+        for (const auto& e : errors) if (e.find(s) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("field FallCurve is not a list of keys"));
+    EXPECT_TRUE(has("field BounceTime is missing"));
+    EXPECT_FALSE(has("AttackDoorMoveDuration"));
+    EXPECT_EQ(errors.size(), 25u);  // 28 values: two read, one defaulted
+    EXPECT_FALSE(CurveData::Parse(nlohmann::json::array(), &errors));
+}

@@ -1,0 +1,337 @@
+#include "ContentCheck.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "Config/BlockData.h"
+#include "Config/BuildingData.h"
+#include "Config/ChapterData.h"
+#include "Config/ChestData.h"
+#include "Config/ConfigManger.h"
+#include "Config/ConfigParse.h"
+#include "Config/Const.h"
+#include "Config/ConstStringData.h"
+#include "Config/CurveData.h"
+#include "Config/EquipData.h"
+#include "Config/LanguageData.h"
+#include "Config/MonsterData.h"
+#include "Config/RangeData.h"
+#include "Config/ScriptableConfigManager.h"
+#include "Config/SourceData.h"
+#include "Config/TaskDailyData.h"
+#include "Config/TestConfigData.h"
+#include "engine/system/FileSystem.h"
+#include "engine/system/Log.h"
+
+namespace contentcheck {
+
+namespace {
+
+using namespace Config;
+
+// Text ids the game reads by number: hints, lock texts, level title, task and pavilion texts.
+const std::map<uint32_t, int> kRequiredTexts = {
+    {5, 0}, {6, 0}, {10, 0}, {11, 0}, {12, 1}, {13, 1}, {14, 1}, {15, 0}, {16, 0}, {21, 0}, {22, 1}};
+// The unit classes of the boss factory and the number of CustomParams fields each reads.
+const std::map<std::string, size_t> kBossScripts = {{"Boss_LittleBuddha", 2}, {"Boss_Plant", 1}, {"Boss_SnowMan", 4},
+                                                    {"Elite_1", 2},          {"Elite_2", 3},    {"Elite_Snow", 4},
+                                                    {"Elite_Vine", 1}};
+// CustomParams fields read as integers, by script (the others are sound names).
+const std::map<std::string, std::vector<size_t>> kIntegerParams = {
+    {"Boss_LittleBuddha", {0}}, {"Boss_SnowMan", {0, 1, 2}}, {"Elite_1", {0, 1}},
+    {"Elite_2", {0, 1, 2}},     {"Elite_Snow", {0, 1, 2, 3}}, {"Elite_Vine", {0}}};
+// Task types the game counts (3 and 6 are never fed; 0 only for the guide's task).
+const std::set<int32_t> kFedTaskTypes = {1, 2, 4, 5, 7, 8, 9, 10, 11};
+constexpr uint32_t kGuideTaskId = 99;
+constexpr uint32_t kGuideChestId = 999;
+constexpr uint32_t kGuideWeaponId = 101;
+
+int Placeholders(const std::string& text) {
+    int n = 0;
+    for (int i = 0; i < 4; ++i)
+        if (text.find("{" + std::to_string(i) + "}") != std::string::npos) n = i + 1;
+    return n;
+}
+
+class Checker {
+public:
+    explicit Checker(std::vector<std::string>& errors) : errors_(errors) {}
+
+    void Fail(const std::string& where, const std::string& what) { errors_.push_back(where + ": " + what); }
+    static std::string Row(const char* table, uint32_t id, const char* field) {
+        return std::string("Config/") + table + " row " + std::to_string(id) + ", field " + field;
+    }
+
+    template <typename T>
+    const std::vector<const T*>& Rows() {
+        static const std::vector<const T*> none;
+        const auto* list = ConfigManger::Instance().GetDataList<T>();
+        if (!list) {
+            Fail(std::string("Config/") + T::kTableName, "the table is missing");
+            return none;
+        }
+        uint32_t last = 0;
+        bool first = true;
+        for (const auto* row : *list) {
+            if (!first && row->ID <= last) Fail(Row(T::kTableName, row->ID, "ID"), "rows must be in ascending id order");
+            last = row->ID;
+            first = false;
+        }
+        return *list;
+    }
+    template <typename T>
+    bool Has(uint32_t id) {
+        return ConfigManger::Instance().GetData<T>(id) != nullptr;
+    }
+    void Source(const char* table, uint32_t id, const char* field, uint32_t material) {
+        if (!Has<SourceData>(material)) Fail(Row(table, id, field), "material " + std::to_string(material) + " has no SourceData row");
+    }
+    void Text(const char* table, uint32_t id, const char* field, uint32_t text) {
+        if (!Has<LanguageData>(text)) Fail(Row(table, id, field), "text " + std::to_string(text) + " has no LanguageData row");
+    }
+    void Range(const char* table, uint32_t id, const char* field, const std::string& name) {
+        if (ConfigParse::StringIsNull(name)) return;
+        if (!ranges_.count(name)) Fail(Row(table, id, field), "range \"" + name + "\" is not in RangeData");
+    }
+    void Drops(const char* table, uint32_t id, const std::string& cell, const std::optional<std::vector<MonsterDrop>>& list) {
+        if (!ConfigParse::StringIsNull(cell) && !list) Fail(Row(table, id, "DropSource"), "\"" + cell + "\" holds no drop");
+        if (!list) return;
+        int sum = 0;
+        for (const auto& d : *list) {
+            Source(table, id, "DropSource", d.ID);
+            if (d.Ratio <= 0 || d.Ratio > 100) Fail(Row(table, id, "DropSource"), "chance " + std::to_string(d.Ratio) + " is not 1 to 100");
+            sum += d.Ratio;
+        }
+        if (sum > 100) Fail(Row(table, id, "DropSource"), "chances add up to " + std::to_string(sum) + ", more than 100");
+    }
+
+    std::set<std::string> ranges_;
+
+private:
+    std::vector<std::string>& errors_;
+};
+
+void CheckRanges(Checker& c, const std::filesystem::path& dataDir) {
+    const auto saved = engine::Paths::ContentPath();
+    engine::Paths::SetContentPath(dataDir);
+    const auto doc = LoadDataAsset(ScriptableConfigManager::RangeDataPath);
+    engine::Paths::SetContentPath(saved);
+    const std::string where = ScriptableConfigManager::RangeDataPath;
+    if (!doc) return c.Fail(where, "the range shapes are missing");
+    std::vector<std::string> errors;
+    const auto data = GameLogic::RangeData::Parse(*doc, &errors);
+    for (const auto& e : errors) c.Fail(where, e);
+    if (!data) return;
+    std::map<std::string, std::vector<NodeIndex>> byName;
+    for (const auto& info : data->NodeRanges) {
+        if (!byName.emplace(info.Name, info.Range).second) c.Fail(where, "the name \"" + info.Name + "\" is used twice");
+        std::set<NodeIndex> seen;
+        for (const auto& o : info.Range) {
+            if (o == NodeIndex::Zero) c.Fail(where, "\"" + info.Name + "\" holds the offset (0,0)");
+            if (!seen.insert(o).second) c.Fail(where, "\"" + info.Name + "\" holds " + o.ToString() + " twice");
+            if (std::abs(o.x) > 6 || std::abs(o.y) > 6) c.Fail(where, "\"" + info.Name + "\" reaches past the board at " + o.ToString());
+        }
+        c.ranges_.insert(info.Name);
+    }
+    const auto sameSet = [](std::vector<NodeIndex> a, std::vector<NodeIndex> b) {
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        return a == b;
+    };
+    if (byName.count("lingxing_1") && !sameSet(byName["lingxing_1"], {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}))
+        c.Fail(where, "\"lingxing_1\" must be the four orthogonal neighbours");
+    if (byName.count("fangxing_1") &&
+        !sameSet(byName["fangxing_1"], {{1, -1}, {1, 0}, {1, 1}, {0, -1}, {0, 1}, {-1, -1}, {-1, 0}, {-1, 1}}))
+        c.Fail(where, "\"fangxing_1\" must be the eight neighbours");
+    for (const char* name : {Const::GoblinAttackRangeName, Const::RangeName::fangxing_1})
+        if (!c.ranges_.count(name)) c.Fail(where, std::string("the range \"") + name + "\" that the game uses is missing");
+}
+
+void CheckTables(Checker& c) {
+    for (const auto* table : ConfigManger::Instance().LoadedTables())
+        for (const auto& f : table->UnknownFields()) c.Fail(table->TableName(), f + " is not a field of the table");
+
+    for (uint32_t id = 1; id <= 8; ++id)
+        if (!c.Has<SourceData>(id)) c.Fail("Config/SourceData", "material " + std::to_string(id) + " (ESourceType) has no row");
+    for (const auto* r : c.Rows<SourceData>())
+        if (r->Name.empty() || ConfigParse::StringIsNull(r->Icon) || ConfigParse::StringIsNull(r->SceneObj))
+            c.Fail(Checker::Row("SourceData", r->ID, "Name"), "a material needs a name, an icon and a scene object");
+
+    for (const auto* r : c.Rows<BlockData>()) {
+        if (r->Hp < 1) c.Fail(Checker::Row("BlockData", r->ID, "Hp"), "a block needs at least 1 hit point");
+        c.Source("BlockData", r->ID, "Type", static_cast<uint32_t>(r->Type));
+        if (ConfigParse::StringIsNull(r->PrefabName)) c.Fail(Checker::Row("BlockData", r->ID, "PrefabName"), "a block needs a scene object");
+        c.Drops("BlockData", r->ID, r->DropSource, r->DropList);
+    }
+
+    std::set<uint32_t> kinds;
+    for (const auto* r : c.Rows<MonsterData>()) {
+        kinds.insert(r->ID / 100);
+        if (r->Hp < 1) c.Fail(Checker::Row("MonsterData", r->ID, "Hp"), "a monster needs at least 1 hit point");
+        if (r->Color < 0 || r->Color > 7) c.Fail(Checker::Row("MonsterData", r->ID, "Color"), "not a unit colour");
+        if (ConfigParse::StringIsNull(r->PrefabName)) c.Fail(Checker::Row("MonsterData", r->ID, "PrefabName"), "a monster needs a scene object");
+        c.Range("MonsterData", r->ID, "AttackRangeName", r->AttackRangeName);
+        c.Range("MonsterData", r->ID, "MoveRangeName", r->MoveRangeName);
+        c.Drops("MonsterData", r->ID, r->DropSource, r->DropList);
+        if (r->ScriptName.empty()) continue;  // a goblin row: not built by the boss factory
+        auto script = kBossScripts.find(r->ScriptName);
+        if (script == kBossScripts.end()) {
+            c.Fail(Checker::Row("MonsterData", r->ID, "ScriptName"), "\"" + r->ScriptName + "\" is not a registered boss class");
+            continue;
+        }
+        const auto params = r->ScriptName == "Boss_Plant" ? std::vector<std::string>{r->CustomParams}
+                                                          : ConfigParse::ToStringList(r->CustomParams, ',').value_or(std::vector<std::string>{});
+        if (params.size() < script->second || ConfigParse::StringIsNull(r->CustomParams))
+            c.Fail(Checker::Row("MonsterData", r->ID, "CustomParams"),
+                   r->ScriptName + " reads " + std::to_string(script->second) + " fields, \"" + r->CustomParams + "\" has " + std::to_string(params.size()));
+        else
+            for (size_t i : kIntegerParams.count(r->ScriptName) ? kIntegerParams.at(r->ScriptName) : std::vector<size_t>{})
+                if (!ConfigParse::TryParseInt(params[i]))
+                    c.Fail(Checker::Row("MonsterData", r->ID, "CustomParams"), "field " + std::to_string(i + 1) + " \"" + params[i] + "\" is not a whole number");
+        if (r->ScriptName == "Elite_1") {
+            if (ConfigParse::StringIsNull(r->AttackRangeName)) c.Fail(Checker::Row("MonsterData", r->ID, "AttackRangeName"), "Elite_1 needs an attack range");
+            if (ConfigParse::StringIsNull(r->MoveRangeName)) c.Fail(Checker::Row("MonsterData", r->ID, "MoveRangeName"), "Elite_1 needs a move range");
+        }
+    }
+    for (uint32_t kind : kinds)
+        if (!c.Has<MonsterData>(kind * 100 + 1))
+            c.Fail("Config/MonsterData", "monster kind " + std::to_string(kind) + " has no naming row " + std::to_string(kind * 100 + 1));
+
+    for (const auto* r : c.Rows<ChestData>()) {
+        if (r->HP < 1) c.Fail(Checker::Row("ChestData", r->ID, "HP"), "a chest needs at least 1 hit point");
+        if (r->OpenTime < 0) c.Fail(Checker::Row("ChestData", r->ID, "OpenTime"), "a waiting time cannot be negative");
+        if (!r->AwardList) c.Fail(Checker::Row("ChestData", r->ID, "Award"), "a chest must hold a reward");
+        for (const auto& a : r->AwardList.value_or(std::vector<ChestAward>{})) {
+            c.Source("ChestData", r->ID, "Award", a.ID);
+            if (a.MinCount < 0 || a.MaxCount < a.MinCount)
+                c.Fail(Checker::Row("ChestData", r->ID, "Award"), "the range " + std::to_string(a.MinCount) + " to " + std::to_string(a.MaxCount) + " is not a count range");
+        }
+    }
+    if (!c.Has<ChestData>(kGuideChestId)) c.Fail("Config/ChestData", "the guide chest 999 has no row");
+
+    std::set<int32_t> tabs;
+    for (const auto* r : c.Rows<EquipData>()) {
+        if (r->Type < 1 || r->Type > 5) c.Fail(Checker::Row("EquipData", r->ID, "Type"), "not an equipment type");
+        tabs.insert(r->Type);
+        c.Text("EquipData", r->ID, "DesID", r->DesID);
+        c.Text("EquipData", r->ID, "FightDesID", r->FightDesID);
+        if (r->Durability < 1) c.Fail(Checker::Row("EquipData", r->ID, "Durability"), "needs at least 1");
+        if (r->UnlockLevelFinish > Const::MaxLevelID_Nor) c.Fail(Checker::Row("EquipData", r->ID, "UnlockLevelFinish"), "no such level");
+        if (r->CreateList.empty()) c.Fail(Checker::Row("EquipData", r->ID, "CreateID_1"), "a weapon needs a forging cost");
+        for (const auto& cost : r->CreateList) {
+            c.Source("EquipData", r->ID, "CreateID", cost.SourceID);
+            if (cost.SourceNum < 1) c.Fail(Checker::Row("EquipData", r->ID, "CreateNum"), "an amount must be at least 1");
+        }
+        for (const auto& cost : r->RepairList) {
+            c.Source("EquipData", r->ID, "RepairID", cost.SourceID);
+            if (cost.SourceNum < 1) c.Fail(Checker::Row("EquipData", r->ID, "RepairNum"), "an amount must be at least 1");
+        }
+        if (r->AutoRecover != 1 && r->RepairList.empty()) c.Fail(Checker::Row("EquipData", r->ID, "RepairID_1"), "a weapon that does not refill needs a repair cost");
+        if (r->EquipType == EEquipType::Sword && ConfigParse::StringIsNull(r->HeroSkin))
+            c.Fail(Checker::Row("EquipData", r->ID, "HeroSkin"), "a sword dresses the hero in a skin");
+    }
+    for (uint32_t id : {Const::EquipmentID::PeachSword, Const::EquipmentID::TreasuredSword, Const::EquipmentID::LuoYangShovel})
+        if (!c.Has<EquipData>(id)) c.Fail("Config/EquipData", "weapon " + std::to_string(id) + " (a skill of the board) has no row");
+    for (int32_t tab : {1, 2, 3})
+        if (!tabs.count(tab)) c.Fail("Config/EquipData", "the smithy tab of type " + std::to_string(tab) + " is empty");
+    if (const auto* guide = ConfigManger::Instance().GetData<EquipData>(kGuideWeaponId); guide && guide->EquipType != EEquipType::Sword)
+        c.Fail(Checker::Row("EquipData", kGuideWeaponId, "Type"), "the guide weapon is a sword");
+
+    int32_t next = Const::MinLevelID_Nor;
+    for (const auto* r : c.Rows<ChapterData>()) {
+        // The level map finds a level's chapter as row (level - 1) / 30.
+        if (r->StartID != next || r->EndID != r->StartID + 29)
+            c.Fail(Checker::Row("ChapterData", r->ID, "StartID"), "chapters hold 30 levels each, in order, from level 1 (expected " +
+                                                                      std::to_string(next) + " to " + std::to_string(next + 29) + ")");
+        next = r->EndID + 1;
+        if (r->Name.empty() || ConfigParse::StringIsNull(r->Icon) || ConfigParse::StringIsNull(r->BGModel))
+            c.Fail(Checker::Row("ChapterData", r->ID, "Name"), "a chapter needs a name, an icon and a background");
+    }
+    if (next != Const::MaxLevelID_Nor + 1)
+        c.Fail("Config/ChapterData", "the chapters end at level " + std::to_string(next - 1) + ", not " + std::to_string(Const::MaxLevelID_Nor));
+
+    int allFinished = 0;
+    for (const auto* r : c.Rows<TaskDailyData>()) {
+        const auto row = [&](const char* f) { return Checker::Row("TaskDailyData", r->ID, f); };
+        if (r->ID != kGuideTaskId && !kFedTaskTypes.count(r->Type)) c.Fail(row("Type"), "nothing counts tasks of type " + std::to_string(r->Type));
+        if (r->Type == 11) ++allFinished;
+        c.Text("TaskDailyData", r->ID, "DesId", r->DesId);
+        const int t = r->Type;
+        if (t == 1 || t == 9 || t == 10) c.Source("TaskDailyData", r->ID, "DesValue2", r->DesValue2);
+        if (t == 2 || t == 4 || t == 5 || t == 8)
+            if (!c.Has<MonsterData>(r->DesValue2 * 100 + 1)) c.Fail(row("DesValue2"), "monster kind " + std::to_string(r->DesValue2) + " has no row");
+        if (t == 5 && !c.Has<EquipData>(r->DesValue3)) c.Fail(row("DesValue3"), "weapon " + std::to_string(r->DesValue3) + " has no EquipData row");
+        if (t != 11 && r->ID != kGuideTaskId && r->DesValue1 < 1) c.Fail(row("DesValue1"), "a target must be at least 1");
+        if (const auto* text = ConfigManger::Instance().GetData<LanguageData>(r->DesId)) {
+            const int wanted = (t == 1 || t == 2 || t == 5 || t == 8 || t == 9 || t == 10) ? 2 : (t == 6 || t == 7) ? 1 : 0;
+            if (Placeholders(text->Content) != wanted)
+                c.Fail(row("DesId"), "the text of a type " + std::to_string(t) + " task takes " + std::to_string(wanted) + " values");
+        }
+        if (r->DropList.empty() && r->ChestList.empty()) c.Fail(row("Source"), "a task needs a reward");
+        for (const auto& d : r->DropList) c.Source("TaskDailyData", r->ID, "Source", d.SourceID);
+        for (const auto& d : r->ChestList)
+            if (!c.Has<ChestData>(d.SourceID)) c.Fail(row("Chest"), "chest " + std::to_string(d.SourceID) + " has no ChestData row");
+    }
+    if (allFinished > 1) c.Fail("Config/TaskDailyData", "more than one task of type 11");
+    const auto* guideTask = ConfigManger::Instance().GetData<TaskDailyData>(kGuideTaskId);
+    if (!guideTask) c.Fail("Config/TaskDailyData", "the guide task 99 has no row");
+    else if (std::none_of(guideTask->ChestList.begin(), guideTask->ChestList.end(), [](const ResDrop& d) { return d.SourceID == kGuideChestId; }))
+        c.Fail(Checker::Row("TaskDailyData", kGuideTaskId, "Chest"), "the guide task gives the guide chest 999");
+
+    for (const auto& [id, values] : kRequiredTexts) {
+        const auto* text = ConfigManger::Instance().GetData<LanguageData>(id);
+        if (!text) c.Fail("Config/LanguageData", "text " + std::to_string(id) + " that the game shows has no row");
+        else if (Placeholders(text->Content) != values)
+            c.Fail(Checker::Row("LanguageData", id, "Content"), "takes " + std::to_string(values) + " values");
+    }
+    for (const auto* r : c.Rows<LanguageData>())
+        if (r->Content.empty()) c.Fail(Checker::Row("LanguageData", r->ID, "Content"), "empty text");
+    c.Rows<ConstStringData>();
+    if (!c.Has<ConstStringData>(1)) c.Fail("Config/ConstStringData", "row 1 (read by the configuration sample) is missing");
+    c.Rows<BuildingData>();
+    c.Rows<TestConfigData>();
+
+    for (uint32_t id : {Const::DiamondSourceID, static_cast<uint32_t>(Const::BloodRecover_ConsumeSource)})
+        if (!c.Has<SourceData>(id)) c.Fail("Config/SourceData", "material " + std::to_string(id) + " that the game spends has no row");
+}
+
+void CheckTuning(Checker& c, const std::filesystem::path& dataDir) {
+    const auto text = engine::fs::ReadFile(dataDir / "Resources" / (std::string(CurveData::ResourceName) + ".json"));
+    if (!text) return c.Fail(CurveData::ResourceName, "the tuning values are missing");
+    std::vector<std::string> errors;
+    auto d = CurveData::Parse(nlohmann::json::parse(*text, nullptr, false), &errors);
+    for (const auto& e : errors) c.Fail(CurveData::ResourceName, e);
+    if (!d) return;
+    if (d->DropTime.x <= 0 || d->DropTime.y < d->DropTime.x) c.Fail(CurveData::ResourceName, "DropTime must be a rising range above 0");
+    if (d->AttackDelayMin < 0 || d->AttackDelayInit < d->AttackDelayMin) c.Fail(CurveData::ResourceName, "AttackDelayInit must be at least AttackDelayMin");
+    if (d->AttackAnimTimeScaleInit <= 0 || d->AttackAnimTimeScaleMax < d->AttackAnimTimeScaleInit)
+        c.Fail(CurveData::ResourceName, "AttackAnimTimeScaleMax must be at least AttackAnimTimeScaleInit");
+}
+
+}  // namespace
+
+std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir) {
+    std::vector<std::string> errors;
+    Checker c(errors);
+    const auto resources = dataDir / "Resources";
+    TextSource source = [&](const std::string& name) -> std::optional<std::string> {
+        if (!engine::fs::IsSafeRelativePath(name)) return std::nullopt;
+        return engine::fs::ReadFile(resources / (name + ".json"));
+    };
+    try {
+        engine::LogCapture quiet;  // missing tables are reported below, one line each
+        ConfigManger::Instance().Initialize(source);
+    } catch (const ConfigLoadError& e) {
+        errors.push_back(e.what());
+        ConfigManger::Instance().Clear();
+        return errors;
+    }
+    CheckRanges(c, dataDir);
+    CheckTables(c);
+    CheckTuning(c, dataDir);
+    ConfigManger::Instance().Clear();
+    return errors;
+}
+
+}  // namespace contentcheck
