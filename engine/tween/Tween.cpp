@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -95,6 +96,10 @@ TweenHandle Tween::Jump(Transform& t, Vector3 end, float power, int jumps, float
     Transform* p = &t;
     return TweenManager::Main().Add(std::make_unique<JumpTweener>(
         t.Life(), [p] { return p->Position(); }, [p](Vector3 v) { p->SetPosition(v); }, end, power, jumps, duration));
+}
+
+TweenHandle Tween::OrthoSize(Camera& camera, float end, float duration) {
+    return ToMember(camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, end, duration);
 }
 
 TweenHandle Tween::ShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness,

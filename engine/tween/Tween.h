@@ -4,7 +4,7 @@
 // destroyed (or whose lifetime token is released) stops silently, and Kill(target) finds it.
 //
 // Services with their own animatable properties add tiny adapters on ToMember / FadeMember, e.g.
-//   Tween::ToMember(camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, 12.0f, 0.3f);
+//   Tween::ToMember(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, 0.3f);
 //   Tween::FadeMember(renderer, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor, 0.0f, 0.2f);
 // Durations and delays are in seconds; angles in degrees about the view axis.
 #include <functional>
@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Camera;
 class Transform;
 
 class Tween {
@@ -74,6 +75,9 @@ public:
     // Shakes the local position and returns it to where it was. Linear unless told otherwise.
     static TweenHandle ShakePosition(Transform& t, float duration, float strength, int vibrato = 10,
                                      float randomness = 90.0f, bool fadeOut = true);
+
+    // Orthographic size of a camera (half its visible height in world units).
+    static TweenHandle OrthoSize(Camera& camera, float end, float duration);
 
     // Anchored position of any rectangle with AnchoredPosition() / SetAnchoredPosition(Vector2).
     template <class Rect>

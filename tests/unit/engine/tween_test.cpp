@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/system/Log.h"
 #include "engine/tween/Tween.h"
 
@@ -486,4 +487,18 @@ TEST_F(TransformTween, AnchoredMovesAndMemberProperties) {
     Tween::ToMember(*t, &Transform::LocalScale, &Transform::SetLocalScale, Vector3(0, 0, 0), 1.0f);
     scene.Tick(1.0);
     EXPECT_EQ(t->LocalScale(), Vector3(0, 0, 0));
+}
+
+TEST_F(TransformTween, CameraZoomAndMoveTogetherThenCallBack) {
+    auto* camera = object->AddComponent<Camera>();
+    camera->SetOrthographicSize(10.0f);
+    t->SetLocalPosition({0, 0, -10});
+    bool arrived = false;
+    Tween::OrthoSize(*camera, 12.0f, 0.3f).SetEase(Ease::Linear);
+    Tween::LocalMove(*t, {0, 6, -10}, 0.3f).SetEase(Ease::Linear).OnComplete([&] { arrived = true; });
+    scene.Tick(0.15);
+    EXPECT_NEAR(camera->OrthographicSize(), 11.0f, 1e-4f);
+    scene.Tick(0.15);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 12.0f);
+    EXPECT_TRUE(arrived);
 }
