@@ -30,9 +30,10 @@ void GameState::ChangeState(const std::string& name) {
     auto it = t.states.find(name);
     if (it == t.states.end()) throw std::runtime_error("游戏状态不存在:" + name);
     IState* next = it->second.get();
+    std::string nextName = name;  // `name` may refer to text the leaving state owns
     if (t.current) t.current->Exit();
     t.current = next;
-    t.currentName = name;
+    t.currentName = std::move(nextName);
     next->Enter();
 }
 
