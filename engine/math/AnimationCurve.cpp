@@ -101,7 +101,8 @@ bool ReadWrap(const nlohmann::json& j, const char* field, WrapMode& out, std::st
 }  // namespace
 
 bool AnimationCurve::FromJson(const nlohmann::json& j, AnimationCurve& out, std::string* error) {
-    if (!j.is_object()) return json_read::Fail(error, "curve: expected an object");
+    if (j.is_array()) return FromJson(nlohmann::json{{"keys", j}}, out, error);  // keys alone
+    if (!j.is_object()) return json_read::Fail(error, "curve: expected an object or an array of keys");
     AnimationCurve curve;
     auto keys = j.find("keys");
     if (keys != j.end()) {

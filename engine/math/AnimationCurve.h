@@ -5,7 +5,8 @@
 // JSON form:
 //   {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}, ...],
 //    "preWrapMode": "Clamp", "postWrapMode": "Clamp"}
-// Tangents default to 0 (flat); wrap modes to "Clamp" ("Loop" and "PingPong" also exist).
+// Tangents default to 0 (flat); wrap modes to "Clamp" ("Loop" and "PingPong" also exist). A bare
+// array of keys is read as a clamped curve with those keys.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>

@@ -127,6 +127,11 @@ TEST(AnimationCurve, FromJsonReadsKeysAndWrapModesAndRoundTrips) {
     EXPECT_EQ(c.PreWrapMode(), WrapMode::Clamp);
     EXPECT_EQ(c.PostWrapMode(), WrapMode::PingPong);
 
+    AnimationCurve bare;
+    ASSERT_TRUE(AnimationCurve::FromJson(json::parse(R"([{"time": 0.5, "value": 1}, {"time": 0, "value": 0}])"), bare,
+                                         &error)) << error;
+    EXPECT_EQ(bare, AnimationCurve({{0, 0}, {0.5f, 1}}));
+
     AnimationCurve step({{0, 1, 0, INFINITY}, {1, 5, -INFINITY, 0}});
     for (const AnimationCurve& original : {c, step}) {
         AnimationCurve back;
@@ -138,7 +143,8 @@ TEST(AnimationCurve, FromJsonReadsKeysAndWrapModesAndRoundTrips) {
 TEST(AnimationCurve, FromJsonRejectsBadDataAndKeepsTarget) {
     struct Case { const char* text; const char* error; };
     const Case cases[] = {
-        {R"([1, 2])", "curve: expected an object"},
+        {R"("curve")", "curve: expected an object or an array of keys"},
+        {R"([1, 2])", "keys[0]: expected an object"},
         {R"({"keys": 3})", "keys: expected an array"},
         {R"({"keys": [{"value": 1}]})", "keys[0].time: missing"},
         {R"({"keys": [{"time": 0, "value": 0}, {"time": "x", "value": 1}]})", "keys[1].time: not a finite number"},
