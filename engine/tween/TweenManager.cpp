@@ -15,11 +15,15 @@ TweenManager::~TweenManager() = default;
 
 TweenManager& TweenManager::Main() {
     static TweenManager manager;
+    manager.autoAttach_ = true;
     return manager;
 }
 
 TweenHandle TweenManager::Add(std::unique_ptr<Tweener> tween) {
     if (!tween) return {};
+    if (autoAttach_ && hookAlive_.expired()) {
+        if (Scene* scene = Scene::Current()) Attach(*scene);
+    }
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -109,7 +113,15 @@ void TweenManager::Sweep() {
 
 void TweenManager::Attach(Scene& scene) {
     hookLife_.Release();  // drops the hook in whatever scene had it, without touching that scene
-    scene.AddFrameHook(FramePhase::Tweens, [this] { Update(Time::DeltaTime()); }, hookLife_.Life());
+    auto alive = std::make_shared<int>(0);
+    hookAlive_ = alive;
+    scene.AddFrameHook(
+        FramePhase::Tweens,
+        [this, alive] {
+            (void)alive;  // kept by the hook only, to tell when the scene dropped it
+            Update(Time::DeltaTime());
+        },
+        hookLife_.Life());
 }
 
 void TweenManager::SetRandom(RandomRange random) {

@@ -52,7 +52,8 @@ public:
     int ActiveCount(LifetimeRef target) const;
 
     // Ticks this manager in `scene`'s Tweens phase with Time::DeltaTime(). Attaching again (to
-    // the same or another scene) replaces the earlier hook.
+    // the same or another scene) replaces the earlier hook. The main manager attaches itself to
+    // the current scene when a tween is added and it is not ticked by a living scene.
     void Attach(Scene& scene);
 
     void SetRandom(RandomRange random);
@@ -74,6 +75,8 @@ private:
     int busy_ = 0;                 // nesting of walks over order_
     Lifetime life_;
     Lifetime hookLife_;
+    std::weak_ptr<void> hookAlive_;  // expires with the hook (when its scene goes away)
+    bool autoAttach_ = false;
     RandomRange random_;
 };
 

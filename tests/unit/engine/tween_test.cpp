@@ -502,3 +502,18 @@ TEST_F(TransformTween, CameraZoomAndMoveTogetherThenCallBack) {
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 12.0f);
     EXPECT_TRUE(arrived);
 }
+
+TEST(MainTweenManager, TicksWithTheCurrentSceneUnasked) {
+    Time::Reset();
+    TweenManager::Main().KillAll();
+    for (int run = 0; run < 2; ++run) {  // a second scene after the first is gone
+        Scene scene;
+        Transform* t = scene.CreateObject("icon")->GetTransform();
+        Tween::LocalMoveX(*t, 4.0f, 1.0f).SetEase(Ease::Linear);
+        Tween::LocalMoveY(*t, 4.0f, 1.0f).SetEase(Ease::Linear);
+        scene.Tick(0.5);
+        EXPECT_EQ(t->LocalPosition(), Vector3(2, 2, 0)) << run;  // ticked once per frame, not twice
+    }
+    TweenManager::Main().KillAll();
+    Time::Reset();
+}
