@@ -10,7 +10,8 @@ namespace engine {
 struct Color32;
 
 struct Color {
-    float r = 0.0f, g = 0.0f, b = 0.0f, a = 1.0f;
+    float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+    // All channels zero (transparent black), like a zeroed colour field.
     constexpr Color() = default;
     constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
 
@@ -44,7 +45,8 @@ struct Color {
 constexpr Color operator*(float s, Color c) { return c * s; }
 
 struct Color32 {
-    uint8_t r = 0, g = 0, b = 0, a = 255;
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    // All channels zero (transparent black).
     constexpr Color32() = default;
     constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
     // Channels clamped to [0, 1] and rounded to the nearest 1/255.

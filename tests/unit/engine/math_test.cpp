@@ -45,6 +45,8 @@ TEST(Color, EightBitRoundTripsAndClamps) {
     EXPECT_FLOAT_EQ(mid.r, 0.25f);
     EXPECT_FLOAT_EQ(mid.a, 0.75f);
     EXPECT_EQ(Color::Lerp(Color::Black(), Color::White(), 3.0f), Color::White());
+    EXPECT_EQ(Color(), Color::Clear());  // a zeroed colour field
+    EXPECT_EQ(Color(1, 1, 1), Color::White());
 }
 
 TEST(Rect, EdgesCentreAndContainment) {
