@@ -35,11 +35,6 @@ std::unique_ptr<Internal::ConfigBase<>> ConfigLoadTool::LoadConfig(const std::st
     return table;
 }
 
-ConfigManger& ConfigManger::Instance() {
-    static ConfigManger instance;
-    return instance;
-}
-
 void ConfigManger::Initialize() { Initialize(LoadBuiltinText); }
 
 void ConfigManger::Initialize(const TextSource& source) {

@@ -8,6 +8,7 @@
 
 #include "Config/BuiltinText.h"
 #include "Config/Internal/ConfigBase.h"
+#include "framework/Singleton.h"
 
 namespace Config {
 
@@ -27,13 +28,11 @@ public:
     static std::string ResourceName(const std::string& rowTypeName) { return "Config/" + rowTypeName; }
 };
 
-class ConfigManger {
+class ConfigManger : public Singleton<ConfigManger> {
 public:
-    static ConfigManger& Instance();
-
     // Loads every table from the built-in resources. A missing table is logged and left out; a
     // malformed one throws ConfigLoadError (start-up stops).
-    void Initialize();
+    void Initialize() override;
     // The same from another text source (tests, tools).
     void Initialize(const TextSource& source);
 

@@ -8,21 +8,8 @@
 #include <string_view>
 
 #include "board/NodeIndex.h"
-
-// A colour as red, green, blue and alpha in 0..1.
-struct ColorValue {
-    float r = 0, g = 0, b = 0, a = 0;
-    constexpr bool operator==(const ColorValue&) const = default;
-    static constexpr ColorValue From8Bit(int r, int g, int b, int a = 255) {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-    }
-};
-
-// Width and height.
-struct SizeValue {
-    float x = 0, y = 0;
-    constexpr bool operator==(const SizeValue&) const = default;
-};
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 
 // One path-length reward tier: a path of at least StepNum pieces earns DiamondCount diamonds.
 struct StepDiamondInfo {
@@ -71,11 +58,11 @@ public:
         {25, "baoshi_UI_4", "baoshi_4", 4},
         {30, "baoshi_UI_5", "baoshi_5", 5},
     }};
-    static constexpr ColorValue ColorGray{0.46666667f, 0.40392157f, 0.40392157f, 0.75f};
-    static constexpr ColorValue ColorEnough{0.47058824f, 1.0f, 0.2509804f, 1.0f};
-    static constexpr ColorValue ColorNotEnough{1.0f, 0.3529412f, 0.2509804f, 1.0f};
-    static constexpr SizeValue LevelSizeUnlock{165, 138};
-    static constexpr SizeValue LevelSizeLock{132, 138};
+    static constexpr engine::Color ColorGray{0.46666667f, 0.40392157f, 0.40392157f, 0.75f};
+    static constexpr engine::Color ColorEnough{0.47058824f, 1.0f, 0.2509804f, 1.0f};
+    static constexpr engine::Color ColorNotEnough{1.0f, 0.3529412f, 0.2509804f, 1.0f};
+    static constexpr engine::Vector2 LevelSizeUnlock{165, 138};
+    static constexpr engine::Vector2 LevelSizeLock{132, 138};
 
     class Tags {
     public:
@@ -171,13 +158,12 @@ public:
 
     class ColorConfig {
     public:
-        static constexpr ColorValue Color1 = ColorValue::From8Bit(177, 83, 66);
-        static constexpr ColorValue Color2 = ColorValue::From8Bit(141, 82, 160);
-        static constexpr ColorValue Color3 = ColorValue::From8Bit(174, 132, 40);
-        static constexpr ColorValue Color4 = ColorValue::From8Bit(25, 163, 129);
-        static constexpr ColorValue ColorAll{1, 1, 1, 1};
-        // The engine's standard yellow (1, 0.92156863, 0.015686275).
-        static constexpr ColorValue AttackColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+        static constexpr engine::Color Color1 = engine::Color32(177, 83, 66, 255).ToColor();
+        static constexpr engine::Color Color2 = engine::Color32(141, 82, 160, 255).ToColor();
+        static constexpr engine::Color Color3 = engine::Color32(174, 132, 40, 255).ToColor();
+        static constexpr engine::Color Color4 = engine::Color32(25, 163, 129, 255).ToColor();
+        static constexpr engine::Color ColorAll = engine::Color::White();
+        static constexpr engine::Color AttackColor = engine::Color::Yellow();
     };
 
     class EffectName {

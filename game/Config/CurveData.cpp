@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/MathJson.h"
 #include "engine/system/Log.h"
 
 namespace {
@@ -15,28 +16,13 @@ bool ReadFloat(const json& v, float& out) {
 }
 
 bool ReadCurve(const json& v, CurveKeys& out) {
-    if (!v.is_array()) return false;
-    CurveKeys curve;
-    float last = -1e30f;
-    for (const auto& k : v) {
-        CurveKey key;
-        if (!k.is_object() || !k.contains("time") || !k.contains("value")) return false;
-        if (!ReadFloat(k["time"], key.time) || !ReadFloat(k["value"], key.value)) return false;
-        if (k.contains("inTangent") && !ReadFloat(k["inTangent"], key.inTangent)) return false;
-        if (k.contains("outTangent") && !ReadFloat(k["outTangent"], key.outTangent)) return false;
-        if (key.time < last) return false;  // keys must rise in time
-        last = key.time;
-        curve.keys.push_back(key);
-    }
-    if (curve.keys.empty()) return false;
+    engine::AnimationCurve curve;
+    if (!engine::AnimationCurve::FromJson(v, curve) || curve.Length() == 0) return false;
     out = std::move(curve);
     return true;
 }
 
-bool ReadVector2(const json& v, engine::Vector2& out) {
-    if (!v.is_object() || !v.contains("x") || !v.contains("y")) return false;
-    return ReadFloat(v["x"], out.x) && ReadFloat(v["y"], out.y);
-}
+bool ReadVector2(const json& v, engine::Vector2& out) { return engine::Vector2FromJson(v, out); }
 
 }  // namespace
 
@@ -54,12 +40,12 @@ std::optional<CurveData> CurveData::Parse(const json& doc, std::vector<std::stri
             if (errors) errors->push_back(std::string("field ") + name + " is not " + expected);
         }
     };
-    const char* curve = "a list of keys {time, value, inTangent, outTangent} in rising time";
+    const char* curve = "a curve {\"keys\": [{time, value, inTangent, outTangent}, ...]} with at least one key";
     const char* number = "a number";
     field("FallCurve", d.FallCurve, ReadCurve, curve);
     field("BossFallCurve", d.BossFallCurve, ReadCurve, curve);
     field("DropCurve", d.DropCurve, ReadCurve, curve);
-    field("DropTime", d.DropTime, ReadVector2, "{x, y}");
+    field("DropTime", d.DropTime, ReadVector2, "[x, y]");
     field("DropHeight", d.DropHeight, ReadFloat, number);
     field("BounceCurve", d.BounceCurve, ReadCurve, curve);
     field("BounceHeight", d.BounceHeight, ReadFloat, number);

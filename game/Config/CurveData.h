@@ -1,7 +1,7 @@
 #pragma once
 // The tuning values of the board's motion: curves, times, heights and attack pacing. They come
-// from the data file "Tuning/CurveConfig" (a built-in resource) and are handed to the scene's
-// CurveConfig component.
+// from the data file "Tuning/CurveConfig" (a built-in resource; curves in the engine's curve JSON
+// form, 2-D values as [x, y]) and are held by the scene's CurveConfig component.
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -9,19 +9,10 @@
 #include <vector>
 
 #include "Config/BuiltinText.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector.h"
 
-// One key of a curve: value at a time (0..1 along the motion) with its tangents.
-struct CurveKey {
-    float time = 0, value = 0, inTangent = 0, outTangent = 0;
-    bool operator==(const CurveKey&) const = default;
-};
-
-// A curve as its keys in rising time order.
-struct CurveKeys {
-    std::vector<CurveKey> keys;
-    bool operator==(const CurveKeys&) const = default;
-};
+using CurveKeys = engine::AnimationCurve;
 
 struct CurveData {
     static constexpr const char* ResourceName = "Tuning/CurveConfig";

@@ -4,11 +4,6 @@
 #include "framework/CommonFunction.h"
 #include "engine/system/Log.h"
 
-ScriptableConfigManager& ScriptableConfigManager::Instance() {
-    static ScriptableConfigManager instance;
-    return instance;
-}
-
 void ScriptableConfigManager::Initialize() { Initialize(Config::LoadDataAsset); }
 
 void ScriptableConfigManager::Initialize(const Config::DataSource& assetSource) {

@@ -7,16 +7,15 @@
 
 #include "Config/BuiltinText.h"
 #include "board/NodeIndex.h"
+#include "framework/Singleton.h"
 
-class ScriptableConfigManager {
+class ScriptableConfigManager : public Singleton<ScriptableConfigManager> {
 public:
     static constexpr const char* RangeDataPath = "Assets/ABResource/Config/RangeData.asset";
 
-    static ScriptableConfigManager& Instance();
-
     // Loads the range shapes. A duplicate name keeps the first list and logs
     // "范围配置名字重复：<name>"; an unreadable asset or entry is logged and left out.
-    void Initialize();
+    void Initialize() override;
     // The same from another source of the asset (tests, tools).
     void Initialize(const Config::DataSource& assetSource);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Config/ConfigManger.h"
+#include "Config/ScriptableConfigManager.h"
 #include "engine/core/Time.h"
 #include "engine/system/CrashReporter.h"
 #include "framework/GameState.h"
@@ -27,8 +29,8 @@ void Missing(const std::string& what) { MDebug::LogWarning("not in this build ye
 std::vector<InitState::Step> InitState::ManagerSteps() {
     return {
         {"ResourceManager", nullptr},
-        {"ConfigManger", nullptr},
-        {"ScriptableConfigManager", nullptr},
+        {"ConfigManger", [] { Config::ConfigManger::Instance().Initialize(); }},
+        {"ScriptableConfigManager", [] { ScriptableConfigManager::Instance().Initialize(); }},
         {"SoundManager", nullptr},
         {"UIManager", nullptr},
         {"GameAnalyticsUtil", nullptr},

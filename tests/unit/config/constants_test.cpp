@@ -3,7 +3,10 @@
 #include <unordered_set>
 
 #include "Config/Const.h"
+#include "Config/CurveConfig.h"
 #include "Config/CurveData.h"
+#include "engine/core/Scene.h"
+#include "engine/system/Log.h"
 #include "board/NodeIndex.h"
 #include "framework/CommonFunction.h"
 
@@ -38,7 +41,8 @@ TEST(Const, BoardAndRewardTiers) {
     }
     EXPECT_STREQ(Const::Sound::goblin_attack_2, "goblin_attack_3");
     EXPECT_STREQ(Const::Sound::goblin_attack_3, "goblin_attack_2");
-    EXPECT_EQ(Const::ColorConfig::Color1, ColorValue::From8Bit(177, 83, 66));
+    EXPECT_EQ(engine::Color32(Const::ColorConfig::Color1), engine::Color32(177, 83, 66));
+    EXPECT_EQ(engine::Color32(Const::ColorNotEnough), engine::Color32(255, 90, 64));
     Const::LayerName::InitLayerMasks([](std::string_view n) { return n == "Level" ? 8 : -1; });
     EXPECT_EQ(Const::LayerName::Level, 256);
     EXPECT_EQ(Const::LayerName::Board_Middle, 0);
@@ -46,20 +50,36 @@ TEST(Const, BoardAndRewardTiers) {
 
 TEST(CurveData, ParseNamesBadFieldsAndKeepsDefaults) {
     std::vector<std::string> errors;
-    auto d = CurveData::Parse(nlohmann::json::parse(R"({"DropHeight": 2.5, "FallCurve": [{"time": 1, "value": 0}, {"time": 0, "value": 1}],
-                                                        "DropTime": {"x": 0.2, "y": 0.4}})"), &errors);
+    auto d = CurveData::Parse(nlohmann::json::parse(R"({"DropHeight": 2.5, "FallCurve": {"keys": []},
+                                                        "DropTime": [0.2, 0.4]})"), &errors);
     ASSERT_TRUE(d);
     EXPECT_FLOAT_EQ(d->DropHeight, 2.5f);
     EXPECT_FLOAT_EQ(d->DropTime.y, 0.4f);
     EXPECT_FLOAT_EQ(d->AttackDoorMoveDuration, 0.3f);  // its own default, not reported missing
-    EXPECT_TRUE(d->FallCurve.keys.empty());
+    EXPECT_EQ(d->FallCurve.Length(), 0);
     auto has = [&](std::string_view s) {
         for (const auto& e : errors) if (e.find(s) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(has("field FallCurve is not a list of keys"));
+    EXPECT_TRUE(has("field FallCurve is not a curve"));
     EXPECT_TRUE(has("field BounceTime is missing"));
     EXPECT_FALSE(has("AttackDoorMoveDuration"));
     EXPECT_EQ(errors.size(), 25u);  // 28 values: two read, one defaulted
     EXPECT_FALSE(CurveData::Parse(nlohmann::json::array(), &errors));
+}
+
+TEST(CurveConfig, ComponentTakesTheTuningFile) {
+    engine::Scene scene;
+    scene.CreateObject("Main");
+    const std::string text = R"({"DropHeight": 1.75, "AttackDoorMoveDuration": 0.4})";
+    engine::LogCapture log;
+    auto* config = CurveConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    config->LoadValues([&](const std::string& name) -> std::optional<std::string> {
+        if (name == CurveData::ResourceName) return text;
+        return std::nullopt;
+    });
+    EXPECT_FLOAT_EQ(CurveConfig::Instance()->DropHeight, 1.75f);
+    EXPECT_FLOAT_EQ(CurveConfig::Instance()->AttackDoorMoveDuration, 0.4f);
+    EXPECT_GT(log.Count(engine::LogLevel::Error, "Tuning/CurveConfig: field FallCurve is missing"), 0);
 }
