@@ -4,7 +4,11 @@
 
 #include "Config/ConfigManger.h"
 #include "Config/ScriptableConfigManager.h"
+#include "Config/ConfigManger.h"
+#include "Config/ScriptableConfigManager.h"
+#include "board/NodeIndex.h"
 #include "engine/core/Time.h"
+#include "framework/ObjectPoolWithAction.h"
 #include "engine/system/CrashReporter.h"
 #include "framework/GameState.h"
 #include "framework/MDebug.h"
@@ -23,6 +27,15 @@ constexpr bool kCrashDebugMode = true;
 
 // Logs a step of the run that this build does not have yet.
 void Missing(const std::string& what) { MDebug::LogWarning("not in this build yet, skipped: " + what); }
+
+// Pooled records come back clean: a list of board cells is emptied when recycled. (The dropped-
+// material record joins here with the board.)
+void InstallPoolActions() {
+    static bool installed = false;  // the tables are process-wide; a second start keeps them
+    if (installed) return;
+    installed = true;
+    Extend::Pool::ObjectPoolWithAction::SetActionOnRecycle<std::vector<NodeIndex>>([](std::vector<NodeIndex>& list) { list.clear(); });
+}
 
 }  // namespace
 
@@ -49,7 +62,7 @@ std::vector<InitState::Step> InitState::ManagerSteps() {
 void InitState::Enter() {
     if (engine::CrashReporter::Start(kCrashDebugMode, PB_CRASH_APP_ID)) engine::CrashReporter::EnableExceptionHandler();
     engine::Time::SetTargetFrameRate(60);
-    Missing("the pool recycle actions");
+    InstallPoolActions();
 
     std::string skipped;
     for (const Step& step : ManagerSteps()) {
