@@ -4,14 +4,12 @@
 
 #include "Config/ConfigManger.h"
 #include "Config/ScriptableConfigManager.h"
-#include "Config/ConfigManger.h"
-#include "Config/ScriptableConfigManager.h"
 #include "board/NodeIndex.h"
 #include "engine/core/Time.h"
-#include "framework/ObjectPoolWithAction.h"
 #include "engine/system/CrashReporter.h"
 #include "framework/GameState.h"
 #include "framework/MDebug.h"
+#include "framework/ObjectPoolWithAction.h"
 
 #ifndef PB_CRASH_APP_ID
 #define PB_CRASH_APP_ID "5c1e0a7b93"
