@@ -1,6 +1,10 @@
 #include "engine/system/Settings.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/system/FileSystem.h"
@@ -9,6 +13,31 @@
 namespace engine {
 
 using nlohmann::json;
+
+namespace {
+
+// The value as an int; throws when it is not a whole number that fits (never converts with
+// undefined behaviour).
+int ReadInt(const json& v, const std::string& key) {
+    if (v.is_number_integer()) {
+        if (v.is_number_unsigned() ? std::in_range<int>(v.get<uint64_t>()) : std::in_range<int>(v.get<int64_t>())) return v.get<int>();
+    } else if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && std::trunc(d) == d && d >= INT_MIN && d <= INT_MAX) return static_cast<int>(d);
+    }
+    throw std::runtime_error("bad int value of " + key);
+}
+
+// The value as a finite float; throws otherwise.
+float ReadFloat(const json& v, const std::string& key) {
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= FLT_MAX) return static_cast<float>(d);
+    }
+    throw std::runtime_error("bad float value of " + key);
+}
+
+}  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
 
@@ -25,8 +54,8 @@ void SettingsStore::EnsureLoaded() {
             if (!v.is_object() || !v.contains("type") || !v.contains("value")) throw std::runtime_error("bad entry " + key);
             const std::string type = v.at("type").get<std::string>();
             const json& val = v.at("value");
-            if (type == "int") values[key] = val.get<int>();
-            else if (type == "float") values[key] = val.get<float>();
+            if (type == "int") values[key] = ReadInt(val, key);
+            else if (type == "float") values[key] = ReadFloat(val, key);
             else if (type == "string") values[key] = val.get<std::string>();
             else throw std::runtime_error("bad type of " + key);
         }
@@ -64,7 +93,15 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) { EnsureLoaded(); values_[key] = value; }
-void SettingsStore::SetFloat(const std::string& key, float value) { EnsureLoaded(); values_[key] = value; }
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    EnsureLoaded();
+    // The file cannot hold infinities or NaN (JSON has none); storing one would damage the file.
+    if (!std::isfinite(value)) {
+        Log::Warning("setting " + key + " not changed: the value is not a finite number");
+        return;
+    }
+    values_[key] = value;
+}
 void SettingsStore::SetString(const std::string& key, const std::string& value) { EnsureLoaded(); values_[key] = value; }
 
 bool SettingsStore::HasKey(const std::string& key) {

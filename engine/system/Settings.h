@@ -19,6 +19,7 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0.0f);
     std::string GetString(const std::string& key, const std::string& defaultValue = "");
     void SetInt(const std::string& key, int value);
+    // A value that is not finite is refused with a warning (the file could not hold it).
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key);

@@ -25,7 +25,7 @@ bool WriteNumber(char*& dst, char* end, bool negative, std::string_view digits, 
     Fill(dst, total - len, ' ');
     if (negative) *dst++ = '-';
     Fill(dst, numDigits - static_cast<int64_t>(digits.size()), leadingZero ? '0' : ' ');
-    std::memcpy(dst, digits.data(), digits.size());
+    if (!digits.empty()) std::memcpy(dst, digits.data(), digits.size());
     dst += digits.size();
     return true;
 }
@@ -101,7 +101,7 @@ bool Converter::Convert(char*& dst, char* end, float value, const FormatSpec& sp
     *dst++ = '.';
     if (d > end - dst) return false;
     const int64_t copied = std::min<int64_t>(d, static_cast<int64_t>(fraction.size()));
-    std::memcpy(dst, fraction.data(), static_cast<size_t>(copied));
+    if (copied > 0) std::memcpy(dst, fraction.data(), static_cast<size_t>(copied));
     dst += copied;
     Fill(dst, d - copied, '0');
     return true;

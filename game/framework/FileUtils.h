@@ -4,24 +4,74 @@
 // bytes, AES-256-ECB-PKCS7 under AesKey, standard Base64 -- and nothing else (no byte-order mark,
 // no trailing line break).
 //
-// A record type T provides to_json/from_json for nlohmann::ordered_json (found by ADL), written by
-// hand or through PB_SAVE_RECORD below.
+// A record type T provides to_json/from_json for FileUtils::Json (found by ADL), written by hand or
+// through PB_SAVE_RECORD below. FileUtils::Json keeps members in insertion order and refuses, with
+// an exception, a number that does not fit the member it is read into (2.5 or 1e100 for an int,
+// 1e39 for a float) instead of converting it with undefined behaviour.
 //
 // Saves never lose progress: a file is written to a temporary file beside it, flushed and renamed
 // over the old one, so a crash or a full disk leaves the previous file whole. A file that exists but
 // cannot be read is moved aside ("<name>.dat.bad", older ones ".bad.1", ".bad.2") before the caller
 // falls back to a new record, so the next save cannot destroy it.
+#include <cmath>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// The JSON serializer of save files: nlohmann's own, with a range check before every number is
+// read into a C++ arithmetic type.
+template <typename T, typename = void>
+struct SaveFileSerializer {
+    template <typename J, typename U>
+    static auto to_json(J& j, U&& value) -> decltype(::nlohmann::to_json(j, std::forward<U>(value)), void()) {
+        ::nlohmann::to_json(j, std::forward<U>(value));
+    }
+    template <typename J, typename U>
+    static auto from_json(J&& j, U& value) -> decltype(::nlohmann::from_json(std::forward<J>(j), value), void()) {
+        if constexpr (std::is_arithmetic_v<U> && !std::is_same_v<U, bool>) CheckFits<U>(j);
+        ::nlohmann::from_json(std::forward<J>(j), value);
+    }
+
+private:
+    template <typename U, typename J>
+    static void CheckFits(const J& j) {
+        using Limits = std::numeric_limits<U>;
+        bool fits = true;
+        if (const auto* f = j.template get_ptr<const typename J::number_float_t*>()) {
+            const double d = *f;
+            if constexpr (std::is_integral_v<U>) {
+                // Whole numbers in [lowest, 2^digits); both bounds are exact as doubles.
+                fits = std::isfinite(d) && std::trunc(d) == d && d >= static_cast<double>(Limits::lowest()) &&
+                       d < std::ldexp(1.0, Limits::digits);
+            } else {
+                fits = !std::isfinite(d) || std::fabs(d) <= static_cast<double>(Limits::max());
+            }
+        } else if (const auto* i = j.template get_ptr<const typename J::number_integer_t*>()) {
+            if constexpr (std::is_integral_v<U>)
+                fits = std::in_range<U>(*i);
+        } else if (const auto* u = j.template get_ptr<const typename J::number_unsigned_t*>()) {
+            if constexpr (std::is_integral_v<U>)
+                fits = std::in_range<U>(*u);
+        }
+        if (!fits) throw std::out_of_range("number " + j.dump() + " does not fit its member");
+    }
+};
+
+using SaveFileJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t,
+                                          double, std::allocator, SaveFileSerializer, std::vector<std::uint8_t>>;
 
 class FileUtils {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = SaveFileJson;
 
     // The persistent-data directory followed by "GameDB".
     static std::filesystem::path SavePath();
@@ -87,10 +137,10 @@ private:
 // record's default constructor, and a member of the wrong type fails the whole record. Place it in
 // the record's namespace.
 #define PB_SAVE_RECORD(Type, ...)                                                                   \
-    inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {     \
+    inline void to_json(::SaveFileJson& nlohmann_json_j, const Type& nlohmann_json_t) {             \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                    \
     }                                                                                               \
-    inline void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) {   \
+    inline void from_json(const ::SaveFileJson& nlohmann_json_j, Type& nlohmann_json_t) {           \
         if (!nlohmann_json_j.is_object())                                                           \
             throw std::invalid_argument("a " #Type " record must be a JSON object");                \
         const Type nlohmann_json_default_obj;                                                       \

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
@@ -83,4 +85,36 @@ TEST(Settings, DamagedFileIsMovedAsideWithOneError) {
     store.SetInt("x", 1);
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(*fs::ReadFile(dir.path() / "settings.json.bad"), "{not json");
+}
+
+TEST(Settings, OutOfRangeNumbersMarkTheFileDamaged) {
+    const char* files[] = {R"({"a": {"type": "int", "value": 1.1e101}})", R"({"a": {"type": "int", "value": 4294967296}})",
+                           R"({"a": {"type": "int", "value": 2.5}})", R"({"a": {"type": "float", "value": 1e39}})"};
+    for (const char* text : files) {
+        test::TempDir dir;
+        auto file = dir.path() / "settings.json";
+        fs::WriteFileAtomic(file, text);
+        LogCapture log;
+        SettingsStore store(file);
+        EXPECT_EQ(store.GetInt("a", 5), 5) << text;
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << text;
+    }
+}
+
+TEST(Settings, NonFiniteFloatIsRefusedSoTheFileStaysReadable) {
+    test::TempDir dir;
+    auto file = dir.path() / "settings.json";
+    SettingsStore store(file);
+    store.SetInt("keep", 3);
+    store.SetFloat("vol", 0.5f);
+    LogCapture log;
+    store.SetFloat("vol", std::numeric_limits<float>::infinity());
+    store.SetFloat("nan", std::nanf(""));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    ASSERT_TRUE(store.Save());
+    SettingsStore again(file);
+    EXPECT_EQ(again.GetInt("keep"), 3);
+    EXPECT_FLOAT_EQ(again.GetFloat("vol"), 0.5f);
+    EXPECT_FALSE(again.HasKey("nan"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }

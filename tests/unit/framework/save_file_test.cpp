@@ -149,6 +149,10 @@ TEST_F(SaveFiles, UnreadableFilesGiveNothingOneErrorAndAreMovedAside) {
         {"bad JSON", EncryptRaw("{\"HP\": 3,")},
         {"wrong member type", EncryptRaw(R"({"HP": "three", "UsedWeapon": [0, 0, 0], "Name": "x"})")},
         {"not an object", EncryptRaw("null")},
+        {"number too large for its member", EncryptRaw(R"({"HP": 1.1e101})")},
+        {"whole number beyond 32 bits", EncryptRaw(R"({"HP": 4294967299})")},
+        {"fraction for a whole number", EncryptRaw(R"({"HP": 2.5})")},
+        {"negative for an unsigned member", EncryptRaw(R"({"UsedWeapon": [1, -1, 0]})")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,7 +240,7 @@ TEST_F(SaveFiles, SurvivesBeingKilledInTheMiddleOfSaves) {
     for (int round = 0; round < 12; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
-        const int start = (lastSeen + 1) * 1000 + round;  // counters only grow across rounds
+        const int start = lastSeen + 1;  // counters only grow across rounds
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
