@@ -128,7 +128,8 @@ bool SettingsStore::Save() {
         else doc[key] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
     }
     std::string error;
-    if (!fs::WriteFileAtomic(file_, doc.dump(2), &error)) {
+    // A text that is not UTF-8 is written with replacement characters rather than failing the save.
+    if (!fs::WriteFileAtomic(file_, doc.dump(2, ' ', false, json::error_handler_t::replace), &error)) {
         Log::Error("settings not saved: " + error);
         return false;
     }

@@ -1,9 +1,5 @@
 #include "framework/ObjectPoolWithAction.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "engine/system/Log.h"
 
 namespace Extend::Pool {
@@ -13,14 +9,6 @@ void ObjectPoolWithAction::Unregister(Table& table, std::type_index key, const s
 }
 
 void ObjectPoolWithAction::ReportError(const std::string& text) { engine::Log::Error(text); }
-
-std::string ObjectPoolWithAction::Demangle(const char* name) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-    std::string out = status == 0 && readable ? readable : name;
-    std::free(readable);
-    return out;
-}
 
 ObjectPoolWithAction::Table& ObjectPoolWithAction::SpawnActions() {
     static Table table;

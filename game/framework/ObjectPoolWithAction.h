@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/system/TypeName.h"
 #include "framework/ObjectPool.h"
 
 namespace Extend::Pool {
@@ -60,10 +61,10 @@ public:
         ObjectPool::Clear<T>();
     }
 
-    // The readable name of a type, as the logs print it ("GameLogic::SourceInfo").
+    // The name of a type as the logs print it ("GameLogic.SourceInfo").
     template <class T>
     static std::string TypeName() {
-        return Demangle(typeid(T).name());
+        return engine::DottedTypeName<T>();
     }
 
 private:
@@ -87,7 +88,6 @@ private:
     }
     static void Unregister(Table& table, std::type_index key, const std::string& typeName, const char* missingText);
     static void ReportError(const std::string& text);
-    static std::string Demangle(const char* name);
     static Table& SpawnActions();
     static Table& RecycleActions();
 };

@@ -55,8 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)store.GetFloat(key, 1.0f);
         (void)store.GetString(key, "x");
     }
-    store.SetString("fuzz", std::string(reinterpret_cast<const char*>(data), size > 64 ? 64 : size));
-    if (!store.Save()) return 0;  // e.g. a text that is not UTF-8: reported, old file kept
+    // Texts that are not UTF-8 are saved with replacement characters; keep this one ASCII so it
+    // must come back exactly.
+    std::string text;
+    for (size_t i = 0; i < size && i < 64; ++i) text.push_back(static_cast<char>(0x20 + data[i] % 0x5f));
+    store.SetString("fuzz", text);
+    if (!store.Save()) std::abort();
 
     engine::SettingsStore again(file);
     for (const char* key : kKeys) {

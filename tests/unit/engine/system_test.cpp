@@ -118,3 +118,15 @@ TEST(Settings, NonFiniteFloatIsRefusedSoTheFileStaysReadable) {
     EXPECT_FALSE(again.HasKey("nan"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
+
+TEST(Settings, TextThatIsNotUtf8DoesNotStopTheSave) {
+    test::TempDir dir;
+    auto file = dir.path() / "settings.json";
+    SettingsStore store(file);
+    store.SetInt("keep", 3);
+    store.SetString("name", "ab\xff");
+    ASSERT_TRUE(store.Save());
+    SettingsStore again(file);
+    EXPECT_EQ(again.GetInt("keep"), 3);
+    EXPECT_EQ(again.GetString("name"), "ab\xef\xbf\xbd") << "the bad byte became U+FFFD";
+}

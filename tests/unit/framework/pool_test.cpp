@@ -105,7 +105,7 @@ TEST(ObjectPoolWithAction, ActionsResetRecordsAndDuplicatesAreRefused) {
         EXPECT_EQ(log.Records()[0].text, "Error: SetActionOnSpawn Not Contains actionOnSpawn" + name);
         EXPECT_EQ(log.Records()[1].text, "Error: SetActionOnSpawn Not Contains actionOnRecycle" + name);
     }
-    EXPECT_EQ(ObjectPoolWithAction::TypeName<Record>(), "(anonymous namespace)::Record");
+    EXPECT_EQ(ObjectPoolWithAction::TypeName<Extend::Pool::ObjectPool>(), "Extend.Pool.ObjectPool");
 
     // An action may change the tables while it runs.
     ObjectPoolWithAction::SetActionOnSpawn<Record>([](Record& r) {
