@@ -10,7 +10,10 @@
 #include "Config/BlockData.h"
 #include "Config/MonsterData.h"
 #include "Config/Const.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
 
@@ -74,6 +77,17 @@ float CommonFunction::Get2DQuaternion(engine::Vector2 direction) {
 bool CommonFunction::IsRightColor(EUnitColor c1, EUnitColor c2) {
     if (c1 == EUnitColor::All || c1 == EUnitColor::Player || c2 == EUnitColor::All) return true;
     return c1 == c2 || c2 == EUnitColor::Last;
+}
+
+engine::Color CommonFunction::GetSlotColorValue(EUnitColor color) {
+    switch (color) {
+        case EUnitColor::Color1: return Const::ColorConfig::Color1;
+        case EUnitColor::Color2: return Const::ColorConfig::Color2;
+        case EUnitColor::Color3: return Const::ColorConfig::Color3;
+        case EUnitColor::Color4: return Const::ColorConfig::Color4;
+        case EUnitColor::All: return Const::ColorConfig::ColorAll;
+        default: return engine::Color::Clear();
+    }
 }
 
 bool CommonFunction::JudgeGoalComplete(EGoalCompleteSign current, EGoalCompleteSign wanted) {
@@ -194,6 +208,24 @@ std::string CommonFunction::GetStringData(uint32_t id) {
 std::string CommonFunction::RemoveCloneStr(std::string_view text) {
     const auto pos = text.rfind("(Clone)");
     return std::string(pos == std::string_view::npos ? text : text.substr(0, pos));
+}
+
+engine::GameObject* CommonFunction::CopyTemplate(const engine::GameObject* tpl, engine::GameObject* parent) {
+    if (!tpl || !parent || !parent->GetScene()) return nullptr;
+    engine::GameObject* copy = parent->GetScene()->Instantiate(*tpl, parent, false);
+    if (!copy) return nullptr;
+    auto* t = copy->GetTransform();
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalRotationZ(0);
+    return copy;
+}
+
+void CommonFunction::SetLayer(engine::Transform* transform, int layer) {
+    if (!transform) return;
+    engine::GameObject* object = transform->GetGameObject();
+    object->SetLayer(layer);
+    for (int i = 0; i < object->ChildCount(); ++i) SetLayer(object->GetChild(i)->GetTransform(), layer);
 }
 
 GameRandom& CommonFunction::MRandom() {

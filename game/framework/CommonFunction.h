@@ -13,10 +13,15 @@
 #include "Config/ConfigRecords.h"
 #include "board/BoardEnums.h"
 #include "board/NodeIndex.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "framework/GameRandom.h"
 
 enum class EEquipType : int32_t;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 class CommonFunction {
 public:
@@ -56,6 +61,8 @@ public:
 
     // Whether a unit of colour c2 may follow one of colour c1 on a path.
     static bool IsRightColor(EUnitColor c1, EUnitColor c2);
+    // The display colour of Color1 to Color4 and All; any other colour is fully transparent.
+    static engine::Color GetSlotColorValue(EUnitColor color);
     // Every flag of `wanted` is set in `current`.
     static bool JudgeGoalComplete(EGoalCompleteSign current, EGoalCompleteSign wanted);
 
@@ -117,6 +124,14 @@ public:
     static std::string GetStringData(uint32_t id);
     // The text before the last "(Clone)", or the whole text.
     static std::string RemoveCloneStr(std::string_view text);
+
+    // --- display
+
+    // A copy of `tpl` under `parent` with local position 0, local scale 1 and no local rotation;
+    // nullptr when either is missing. Screens build their list rows and icons with it.
+    static engine::GameObject* CopyTemplate(const engine::GameObject* tpl, engine::GameObject* parent);
+    // Sets the layer of the object and of all its descendants.
+    static void SetLayer(engine::Transform* transform, int layer);
 
     // --- random
 

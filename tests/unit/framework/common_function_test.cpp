@@ -6,6 +6,8 @@
 #include "Config/ConfigManger.h"
 #include "Config/EquipData.h"
 #include "engine/system/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "framework/CommonFunction.h"
 
 TEST(CommonFunction, IsRightColor) {
@@ -155,4 +157,34 @@ TEST(CommonFunction, GetAllDropSource) {
     drops.push_back(9);  // the caller's own list: a second call is not affected
     EXPECT_EQ(CommonFunction::GetAllDropSource(layout), (std::vector<uint32_t>{4, 1, 2, 3}));
     Config::ConfigManger::Instance().Clear();
+}
+
+TEST(CommonFunction, SlotColours) {
+    EXPECT_EQ(engine::Color32(CommonFunction::GetSlotColorValue(EUnitColor::Color4)), engine::Color32(25, 163, 129));
+    EXPECT_EQ(CommonFunction::GetSlotColorValue(EUnitColor::All), engine::Color::White());
+    for (auto c : {EUnitColor::None, EUnitColor::Last, EUnitColor::Player})
+        EXPECT_EQ(CommonFunction::GetSlotColorValue(c).a, 0.0f);
+}
+
+TEST(CommonFunction, CopyTemplateAndLayers) {
+    engine::Scene scene;
+    auto* parent = scene.CreateObject("List");
+    auto* tpl = scene.CreateObject("Row", parent);
+    scene.CreateObject("Icon", tpl);
+    tpl->GetTransform()->SetLocalPosition({5, 6, 0});
+    tpl->GetTransform()->SetLocalScale({2, 2, 2});
+    tpl->GetTransform()->SetLocalRotationZ(30);
+    EXPECT_EQ(CommonFunction::CopyTemplate(nullptr, parent), nullptr);
+    EXPECT_EQ(CommonFunction::CopyTemplate(tpl, nullptr), nullptr);
+    auto* copy = CommonFunction::CopyTemplate(tpl, parent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetParent(), parent);
+    EXPECT_EQ(copy->GetTransform()->LocalPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(copy->GetTransform()->LocalScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(copy->GetTransform()->LocalRotationZ(), 0.0f);
+    ASSERT_NE(copy->Find("Icon"), nullptr);
+    CommonFunction::SetLayer(copy->GetTransform(), 5);
+    EXPECT_EQ(copy->Layer(), 5);
+    EXPECT_EQ(copy->Find("Icon")->Layer(), 5);
+    EXPECT_EQ(tpl->Layer(), 0);
 }
