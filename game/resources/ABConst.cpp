@@ -1,0 +1,9 @@
+#include "resources/ABConst.h"
+
+#include "engine/system/FileSystem.h"
+
+namespace ABSystem {
+
+std::string ABConst::LoadABPath() { return (engine::Paths::ContentPath() / "AssetBundles").string() + "/"; }
+
+}  // namespace ABSystem
