@@ -1,9 +1,46 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
+namespace {
+
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+void Forget(Camera* c) {
+    auto& v = EnabledCameras();
+    v.erase(std::remove(v.begin(), v.end(), c), v.end());
+}
+
+}  // namespace
+
+Camera::~Camera() { Forget(this); }
+
+void Camera::OnEnable() {
+    Forget(this);
+    EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() { Forget(this); }
+
+Camera* Camera::Main() {
+    for (Camera* c : EnabledCameras())
+        if (c->GetGameObject() && c->GetGameObject()->Tag() == "MainCamera" && c->IsActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::AllCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : EnabledCameras())
+        if (c->IsActiveAndEnabled() && !c->IsDestroying()) out.push_back(c);
+    return out;
+}
 
 int Camera::PixelWidth() const { return pixelWidth_ > 0 ? pixelWidth_ : Screen::Width(); }
 int Camera::PixelHeight() const { return pixelHeight_ > 0 ? pixelHeight_ : Screen::Height(); }
@@ -31,6 +68,27 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const float unit = WorldUnitsPerPixel();
     return {eye.x + (screen.x - PixelWidth() * 0.5f) * unit, eye.y + (screen.y - PixelHeight() * 0.5f) * unit,
             eye.z + screen.z};
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const Transform& rect, Vector2 screenPoint, const Camera* camera,
+                                                              Vector2* local) {
+    const Vector3 scale = rect.LossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
+    const float planeZ = rect.Position().z;
+    Vector3 world;
+    if (camera) {
+        if (camera->WorldUnitsPerPixel() <= 0.0f) return false;
+        world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
+        world.z = planeZ;
+    } else {
+        world = {screenPoint.x, screenPoint.y, planeZ};
+    }
+    if (local) *local = rect.InverseTransformPoint(world).XY();
+    return true;
+}
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 world) {
+    return camera ? camera->WorldToScreenPoint(world).XY() : world.XY();
 }
 
 }  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/render/null/NullRenderBackend.h"
+
+#include "engine/render/Material.h"
+#include "engine/system/Log.h"
+
+namespace engine {
+
+void NullRenderBackend::BeginFrame(Color clear) {
+    calls_.clear();
+    camera_.clear();
+    clear_ = clear;
+}
+
+void NullRenderBackend::BeginView(std::string_view cameraName, const Rect& viewport, std::optional<Color> clear) {
+    camera_ = std::string(cameraName);
+    DrawCall c;
+    c.kind = DrawCall::Kind::View;
+    c.camera = camera_;
+    c.label = camera_;
+    if (clear) c.color = *clear;
+    else c.color = Color::Clear();
+    c.corners = {Vector2{viewport.XMin(), viewport.YMin()}, Vector2{viewport.XMax(), viewport.YMin()},
+                 Vector2{viewport.XMax(), viewport.YMax()}, Vector2{viewport.XMin(), viewport.YMax()}};
+    calls_.push_back(std::move(c));
+}
+
+void NullRenderBackend::DrawQuad(const QuadDraw& q) {
+    DrawCall c;
+    c.kind = DrawCall::Kind::Quad;
+    c.camera = camera_;
+    c.label = std::string(q.label);
+    if (q.texture) c.texture = q.texture->Name();
+    if (q.material) c.material = q.material->Name();
+    c.color = q.color;
+    c.corners = q.corners;
+    c.uvMin = q.uvMin;
+    c.uvMax = q.uvMax;
+    calls_.push_back(std::move(c));
+}
+
+void NullRenderBackend::DrawText(const TextDraw& t) {
+    DrawCall c;
+    c.kind = DrawCall::Kind::Text;
+    c.camera = camera_;
+    c.label = std::string(t.text);
+    c.color = t.style.color;
+    c.style = t.style;
+    c.position = t.position;
+    calls_.push_back(std::move(c));
+}
+
+void NullRenderBackend::PushClip(const Rect& r) {
+    DrawCall c;
+    c.kind = DrawCall::Kind::Clip;
+    c.camera = camera_;
+    c.corners = {Vector2{r.XMin(), r.YMin()}, Vector2{r.XMax(), r.YMin()}, Vector2{r.XMax(), r.YMax()},
+                 Vector2{r.XMin(), r.YMax()}};
+    calls_.push_back(std::move(c));
+}
+
+void NullRenderBackend::PopClip() {
+    DrawCall c;
+    c.kind = DrawCall::Kind::Unclip;
+    c.camera = camera_;
+    calls_.push_back(std::move(c));
+}
+
+bool NullRenderBackend::SaveScreenshot(const std::string& path, std::string* error) {
+    Log::Warning("screenshot " + path + " not written: headless runs draw nothing");
+    if (error) *error = "headless runs draw nothing";
+    return false;
+}
+
+std::shared_ptr<RenderTexture> NullRenderBackend::CreateTexture(std::string_view png, const std::string& name) {
+    auto size = PngSize(png);
+    if (!size) {
+        Log::Error("texture " + name + ": not a PNG image");
+        return nullptr;
+    }
+    return std::make_shared<NullTexture>(this, name, size->first, size->second);
+}
+
+std::vector<std::string> NullRenderBackend::DrawnLabels() const {
+    std::vector<std::string> out;
+    for (const auto& c : calls_)
+        if (c.kind == DrawCall::Kind::Quad || c.kind == DrawCall::Kind::Text) out.push_back(c.label);
+    return out;
+}
+
+}  // namespace engine
