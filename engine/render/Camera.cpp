@@ -70,25 +70,4 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
             eye.z + screen.z};
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const Transform& rect, Vector2 screenPoint, const Camera* camera,
-                                                              Vector2* local) {
-    const Vector3 scale = rect.LossyScale();
-    if (scale.x == 0.0f || scale.y == 0.0f) return false;
-    const float planeZ = rect.Position().z;
-    Vector3 world;
-    if (camera) {
-        if (camera->WorldUnitsPerPixel() <= 0.0f) return false;
-        world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
-        world.z = planeZ;
-    } else {
-        world = {screenPoint.x, screenPoint.y, planeZ};
-    }
-    if (local) *local = rect.InverseTransformPoint(world).XY();
-    return true;
-}
-
-Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 world) {
-    return camera ? camera->WorldToScreenPoint(world).XY() : world.XY();
-}
-
 }  // namespace engine

@@ -84,15 +84,4 @@ private:
     Color backgroundColor_{0.19f, 0.30f, 0.47f, 1.0f};
 };
 
-// Conversions between screen points and the local space of a (rect) transform.
-class RectTransformUtility {
-public:
-    // The screen point seen through `camera` as a point in `rect`'s local space, on the plane of
-    // the rect. A null camera means a screen-space overlay: world units are screen pixels. False
-    // (and `local` untouched) when the camera has no pixels or the rect's scale is zero.
-    static bool ScreenPointToLocalPointInRectangle(const Transform& rect, Vector2 screenPoint, const Camera* camera, Vector2* local);
-    // The world point on the screen through `camera` (null: overlay, x and y are kept).
-    static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
-};
-
 }  // namespace engine

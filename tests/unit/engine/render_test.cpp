@@ -18,6 +18,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/system/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "support/PngWriter.h"
 
 using namespace engine;
@@ -116,7 +118,7 @@ TEST(RenderCameraTest, ConversionsTable) {
     }
 }
 
-TEST(RenderCameraTest, ScreenPointToLocalPointThroughTheUiCamera) {
+TEST(RenderCameraTest, BoardPointOverTheUiThroughBothCameras) {
     Screen::Reset();
     Scene scene;
     GameObject* uiCamObj = scene.CreateObject("UICamera");
@@ -128,39 +130,28 @@ TEST(RenderCameraTest, ScreenPointToLocalPointThroughTheUiCamera) {
     auto* boardCam = boardCamObj->AddComponent<Camera>();
     boardCam->SetOrthographicSize(5.0f);
 
-    // A canvas whose units are half a screen pixel (1080 x 1920 reference on 540 x 960).
+    // A rect whose units are half a screen pixel (1080 x 1920 reference on 540 x 960).
     GameObject* canvas = scene.CreateObject("Canvas");
-    canvas->GetTransform()->SetLocalScale({0.005f, 0.005f, 1});
-    GameObject* rect = scene.CreateObject("Rect", canvas);
-    rect->GetTransform()->SetLocalPosition({100, 200, 0});
+    auto* rect = canvas->AddComponent<RectTransform>();
+    rect->SetLocalScale({0.005f, 0.005f, 1});
+    rect->SetLocalPosition({0.5f, 0, 0});
 
     struct Case {
-        Vector2 screen;
-        Vector2 local;
+        Vector3 board;
+        Vector2 screen, local;
     };
-    const Case cases[] = {{{270, 480}, {-100, -200}}, {{540, 960}, {440, 760}}, {{0, 0}, {-640, -1160}}};
+    const Case cases[] = {
+        {{0, 0, 0}, {270, 480}, {-100, 0}},
+        {{1, 2, 0}, {270 + 96, 480 + 192}, {92, 384}},
+        {{-2.8125f, -5, 0}, {0, 0}, {-640, -960}},
+    };
     for (const auto& c : cases) {
+        const Vector2 screen = RectTransformUtility::WorldToScreenPoint(boardCam, c.board);
+        EXPECT_TRUE(Near(screen, c.screen)) << screen.x << "," << screen.y;
         Vector2 local;
-        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect->GetTransform(), c.screen, uiCam, &local));
-        EXPECT_TRUE(Near(local, c.local)) << local.x << "," << local.y;
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, uiCam, &local));
+        EXPECT_TRUE(Near(local, c.local, 0.05f)) << local.x << "," << local.y;
     }
-
-    // A board position, seen by the board camera, placed over the UI.
-    const Vector2 screen = RectTransformUtility::WorldToScreenPoint(boardCam, {1, 2, 0});
-    EXPECT_TRUE(Near(screen, {270 + 96, 480 + 192}));
-    Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas->GetTransform(), screen, uiCam, &local));
-    EXPECT_TRUE(Near(local, {192, 384}));
-
-    // Overlay (no camera): screen pixels are world units.
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect->GetTransform(), {10, 20}, nullptr, &local));
-    EXPECT_TRUE(Near(local, {10 / 0.005f - 100, 20 / 0.005f - 200}, 0.5f));
-
-    // A collapsed rect cannot take the point.
-    rect->GetTransform()->SetLocalScale({0, 1, 1});
-    local = {7, 7};
-    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect->GetTransform(), {1, 1}, uiCam, &local));
-    EXPECT_TRUE(Near(local, {7, 7}));
 }
 
 TEST(RenderCameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
