@@ -1,5 +1,6 @@
 #include "framework/FileUtils.h"
 
+#include "engine/assets/BuiltinResources.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "framework/CommonFunction.h"
@@ -63,6 +64,8 @@ std::optional<FileUtils::Json> FileUtils::LoadJson(const std::string& name) {
         return std::nullopt;
     }
 }
+
+std::optional<std::string> FileUtils::ReadBuiltinText(std::string_view path) { return engine::BuiltinResources::LoadText(path); }
 
 bool FileUtils::ReportSaveFailure(const std::string& name, const std::string& reason) {
     engine::Log::Error("save file " + SaveFilePath(name).string() + " not written (" + reason + "); the previous file is kept");

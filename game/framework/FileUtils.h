@@ -111,6 +111,17 @@ public:
         }
     }
 
+    // A T from the JSON of a built-in text resource ("Config/ChestData"); nothing when there is no
+    // such resource, or (with an error log) when its text is not a T.
+    template <class T>
+    static std::optional<T> LoadJsonFile(std::string_view path) {
+        auto text = ReadBuiltinText(path);
+        if (!text) return std::nullopt;
+        return LoadJsonFileByStr<T>(*text);
+    }
+    // Whether a built-in text resource exists.
+    static bool FileExists(std::string_view path) { return ReadBuiltinText(path).has_value(); }
+
     // A T from JSON text; nothing (with an error log) when the text is not a T.
     template <class T>
     static std::optional<T> LoadJsonFileByStr(std::string_view text) {
@@ -127,6 +138,7 @@ public:
     static std::optional<Json> LoadJson(const std::string& name);
 
 private:
+    static std::optional<std::string> ReadBuiltinText(std::string_view path);
     static bool ReportSaveFailure(const std::string& name, const std::string& reason);
     static void ReportUnreadable(const std::string& name, const std::string& reason);
     static void ReportJsonTextFailure(const std::string& reason);

@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/assets/BuiltinResources.h"
 #include "engine/system/Crypto.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
@@ -274,4 +275,21 @@ TEST_F(SaveFiles, SurvivesBeingKilledInTheMiddleOfSaves) {
     int entries = 0;
     for (auto& e : fs::directory_iterator(FileUtils::SavePath())) { (void)e; ++entries; }
     EXPECT_EQ(entries, 1);
+}
+
+TEST(JsonFiles, BuiltInResourcesAndTexts) {
+    test::TempDir dir;
+    engine::BuiltinResources::SetRoot(dir.path());
+    ASSERT_TRUE(engine::fs::WriteFileAtomic(dir.path() / "Config" / "Hero.json", R"({"HP": 2, "Name": "x"})"));
+    EXPECT_TRUE(FileUtils::FileExists("Config/Hero"));
+    EXPECT_FALSE(FileUtils::FileExists("Config/Nobody"));
+    auto rec = FileUtils::LoadJsonFile<TestRecord>("Config/Hero");
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->HP, 2);
+    EXPECT_EQ(rec->Name, "x");
+    EXPECT_FALSE(FileUtils::LoadJsonFile<TestRecord>("Config/Nobody"));
+    LogCapture log;
+    EXPECT_FALSE(FileUtils::LoadJsonFileByStr<TestRecord>("[1, 2"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    engine::BuiltinResources::SetRoot({});
 }
