@@ -12,7 +12,11 @@
 
 namespace Config {
 
-inline constexpr const char* ConfigLoadPath = "Config/{0}";
+class ConfigConst {
+public:
+    // Resource name of a table; {0} is the row type's name without namespace.
+    static constexpr const char* ConfigLoadPath = "Config/{0}";
+};
 
 class ConfigLoadTool {
 public:
@@ -25,6 +29,7 @@ public:
     static std::unique_ptr<Internal::ConfigBase<>> LoadConfig(const std::string& rowTypeName,
                                                               const std::function<std::unique_ptr<Internal::ConfigBase<>>()>& make,
                                                               const TextSource& source);
+    // ConfigLoadPath with the row type's name: "Config/ChestData".
     static std::string ResourceName(const std::string& rowTypeName) { return "Config/" + rowTypeName; }
 };
 

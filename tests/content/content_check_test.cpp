@@ -3,7 +3,14 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "Config/ChapterData.h"
+#include "Config/ConfigManger.h"
+#include "Config/Const.h"
+#include "Config/CurveData.h"
+#include "Config/ScriptableConfigManager.h"
 #include "ContentCheck.h"
+#include "engine/system/Log.h"
+#include "framework/CommonFunction.h"
 #include "engine/system/FileSystem.h"
 #include "support/TempDir.h"
 
@@ -75,10 +82,36 @@ TEST(ContentCheck, DanglingReferencesAreNamed) {
     }
 }
 
+TEST(ContentCheck, DuplicateRowsAreNamed) {
+    DataCopy data;
+    data.Patch("ChestData", 3, "ID", 2);
+    const auto all = Join(contentcheck::CheckDataDir(data.Path()));
+    EXPECT_NE(all.find("Config/ChestData: row 2 is given twice (only the first one is used)"), std::string::npos) << all;
+}
+
 TEST(ContentCheck, UnreadableTableStopsTheCheckWithItsError) {
     DataCopy data;
     data.Patch("EquipData", 101, "Durability", "three");
     const auto errors = contentcheck::CheckDataDir(data.Path());
     ASSERT_EQ(errors.size(), 1u) << Join(errors);
     EXPECT_EQ(errors[0], "Config/EquipData: row 101, field Durability: expected a signed 32-bit number, found \"three\"");
+}
+
+// The start-up readers (built-in resources and the bundle index) find the whole data set.
+TEST(ContentCheck, StartUpReadersLoadTheDefaultDataSet) {
+    const auto saved = engine::Paths::ContentPath();
+    engine::Paths::SetContentPath(PB_CONTENT_DIR);
+    engine::LogCapture log;
+    Config::ConfigManger::Instance().Initialize();
+    ScriptableConfigManager::Instance().Initialize();
+    const auto tuning = CurveData::Load();
+    engine::Paths::SetContentPath(saved);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(Config::ConfigManger::Instance().LoadedTables().size(), 11u);
+    ASSERT_NE(ScriptableConfigManager::Instance().GetRangeConfig(Const::GoblinAttackRangeName), nullptr);
+    EXPECT_EQ(ScriptableConfigManager::Instance().GetRangeConfig(Const::RangeName::fangxing_1)->size(), 8u);
+    EXPECT_EQ(Config::ConfigManger::Instance().GetDataList<Config::ChapterData>()->size(), 3u);
+    EXPECT_EQ(CommonFunction::GetStringData(14), "第{0}关");
+    EXPECT_GT(tuning.FallCurve.Length(), 1);
+    Config::ConfigManger::Instance().Clear();
 }

@@ -149,8 +149,11 @@ void CheckRanges(Checker& c, const std::filesystem::path& dataDir) {
 }
 
 void CheckTables(Checker& c) {
-    for (const auto* table : ConfigManger::Instance().LoadedTables())
+    for (const auto* table : ConfigManger::Instance().LoadedTables()) {
         for (const auto& f : table->UnknownFields()) c.Fail(table->TableName(), f + " is not a field of the table");
+        for (uint32_t id : table->DuplicateKeys())
+            c.Fail(table->TableName(), "row " + std::to_string(id) + " is given twice (only the first one is used)");
+    }
 
     for (uint32_t id = 1; id <= 8; ++id)
         if (!c.Has<SourceData>(id)) c.Fail("Config/SourceData", "material " + std::to_string(id) + " (ESourceType) has no row");

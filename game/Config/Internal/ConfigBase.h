@@ -27,11 +27,14 @@ public:
     virtual void ReadRows(const nlohmann::json& document, const std::string& tableName) = 0;
     // Row keys that the rows carry but no field reads (found while reading; for the content check).
     const std::vector<std::string>& UnknownFields() const { return unknownFields_; }
+    // Keys met again after their first row (those rows were left out).
+    const std::vector<uint32_t>& DuplicateKeys() const { return duplicateKeys_; }
     const std::string& TableName() const { return tableName_; }
 
 protected:
     std::string tableName_;
     std::vector<std::string> unknownFields_;
+    std::vector<uint32_t> duplicateKeys_;
 };
 
 // Parses one table document's row array (shared by every row type).
@@ -94,6 +97,7 @@ public:
                 throw ConfigLoadError(FieldErrorText(tableName_, id, entry, e.Field(), e.what()));
             }
             CollectUnknownFields(object, row->Key(), reader, unknownFields_);
+            if (m_Datas.count(row->Key()) != 0) duplicateKeys_.push_back(row->Key());
             AddData(std::move(row));
         });
     }

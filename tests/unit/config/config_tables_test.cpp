@@ -231,3 +231,14 @@ TEST(RangeShapes, LookupDuplicatesAndBadEntries) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "not a range asset"), 1);
     EXPECT_EQ(m.GetRangeConfig("a"), nullptr);
 }
+
+TEST(ConfigLoadTool, ResourceNamesFollowTheLoadPath) {
+    EXPECT_STREQ(ConfigConst::ConfigLoadPath, "Config/{0}");
+    EXPECT_EQ(ConfigLoadTool::ResourceName(ChestData::kTableName), "Config/ChestData");
+    Tables t;
+    t.Add("ChestData", {{{"ID", 999}, {"Award", "2,5,5"}}});
+    auto table = ConfigLoadTool::LoadConfig<ChestData, ChestDataConfig>(t.Source());
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(static_cast<ChestDataConfig*>(table.get())->GetData(999), nullptr);
+    EXPECT_EQ((ConfigLoadTool::LoadConfig<SourceData, SourceDataConfig>(t.Source())), nullptr);
+}
