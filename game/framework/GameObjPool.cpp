@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TemplateInstantiator.h"
 #include "engine/core/Scene.h"
 #include "engine/system/Log.h"
 
@@ -30,32 +31,36 @@ engine::GameObject* GameObjPool::PoolContainer() {
     return found;
 }
 
-GameObjPool::GameObjPool(engine::GameObject* templete, int maxCount, bool allowIncrease, bool fromTemplete)
-    : _maxCount(maxCount),
-      _allowIncreaseMaxCount(allowIncrease),
-      _templete(templete),
-      _templeteName(templete->Name()),
-      _isCreateFromTemplete(fromTemplete) {}
+GameObjPool::GameObjPool(std::string templeteName, int maxCount, bool allowIncrease)
+    : _maxCount(maxCount), _allowIncreaseMaxCount(allowIncrease), _templeteName(std::move(templeteName)) {}
 
 std::unique_ptr<GameObjPool> GameObjPool::CreateFromTemplete(engine::GameObject* templete, int maxCount, bool allowIncrease) {
     if (!Usable(templete)) {
         engine::Log::Error("GameObjPool: no template to copy");
         return nullptr;
     }
-    std::unique_ptr<GameObjPool> pool(new GameObjPool(templete, maxCount, allowIncrease, true));
+    std::unique_ptr<GameObjPool> pool(new GameObjPool(templete->Name(), maxCount, allowIncrease));
+    pool->_templete = templete;
+    pool->_isCreateFromTemplete = true;
     templete->SetParent(PoolContainer(), false);
     pool->Fill();
     return pool;
 }
 
-std::unique_ptr<GameObjPool> GameObjPool::CreateFromResourceObj(engine::GameObject* templete, int maxCount, bool allowIncrease) {
-    if (!Usable(templete)) {
+std::unique_ptr<GameObjPool> GameObjPool::CreateFromResourceObj(std::shared_ptr<const engine::ObjectTemplate> templete, int maxCount,
+                                                                bool allowIncrease) {
+    if (!templete || !templete->IsLoaded()) {
         engine::Log::Error("GameObjPool: no template to copy");
         return nullptr;
     }
-    std::unique_ptr<GameObjPool> pool(new GameObjPool(templete, maxCount, allowIncrease, false));
+    std::unique_ptr<GameObjPool> pool(new GameObjPool(templete->Name(), maxCount, allowIncrease));
+    pool->_templeteAsset = std::move(templete);
     pool->Fill();
     return pool;
+}
+
+bool GameObjPool::TempleteAlive() const {
+    return _templeteAsset ? _templeteAsset->IsLoaded() : Usable(_templete.Get());
 }
 
 void GameObjPool::Fill() {
@@ -68,16 +73,17 @@ void GameObjPool::Fill() {
 
 // A new active copy under the (inactive) container.
 engine::GameObject* GameObjPool::MakeCopy() {
-    engine::GameObject* templete = _templete.Get();
     engine::GameObject* container = PoolContainer();
-    if (!Usable(templete) || !container) return nullptr;
-    engine::GameObject* copy = templete->GetScene()->Instantiate(*templete, container, false);
-    copy->SetActive(true);
+    if (!TempleteAlive() || !container) return nullptr;
+    engine::GameObject* copy =
+        _templeteAsset ? engine::TemplateInstantiator::Instantiate(*_templeteAsset, *container->GetScene(), container, false)
+                       : container->GetScene()->Instantiate(*_templete.Get(), container, false);
+    if (copy) copy->SetActive(true);
     return copy;
 }
 
 engine::GameObject* GameObjPool::Spawn(bool createIfEmpty) {
-    if (!Usable(_templete.Get())) {
+    if (!TempleteAlive()) {
         engine::Log::Error("池模板已经被销毁，无法创建对象，请重新创建新的池对象");
         return nullptr;
     }
@@ -123,6 +129,7 @@ void GameObjPool::CleanPool(bool destroyTemplate) {
     if (_isCreateFromTemplete)
         if (engine::GameObject* t = _templete.Get()) t->GetScene()->Destroy(t);
     _templete.Reset();
+    _templeteAsset.reset();
 }
 
 }  // namespace Extend::Pool

@@ -1,5 +1,5 @@
 #pragma once
-// A pool of copies of one scene object. Free copies are parked under the inactive object
+// A pool of copies of one scene object (or of one loaded object template). Free copies are parked under the inactive object
 // "/GameObjPool/Container" (made on first use), so nothing parked shows or ticks; a copy handed
 // out is moved to the scene root.
 //
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -22,9 +23,9 @@ public:
     // A pool that owns `templete`, a scene object: it is moved under the container and copied.
     // Nothing when there is no template.
     static std::unique_ptr<GameObjPool> CreateFromTemplete(engine::GameObject* templete, int maxCount, bool allowIncrease = true);
-    // A pool copying a template it does not own (a loaded asset's object): the template stays where
-    // it is. Nothing when there is no template.
-    static std::unique_ptr<GameObjPool> CreateFromResourceObj(engine::GameObject* templete, int maxCount, bool allowIncrease = true);
+    // A pool copying a loaded object template it does not own. Nothing when there is no template.
+    static std::unique_ptr<GameObjPool> CreateFromResourceObj(std::shared_ptr<const engine::ObjectTemplate> templete, int maxCount,
+                                                              bool allowIncrease = true);
 
     GameObjPool(const GameObjPool&) = delete;
     GameObjPool& operator=(const GameObjPool&) = delete;
@@ -35,8 +36,8 @@ public:
     // Parks a copy handed out by Spawn. False when there is none, when it is already parked, or
     // when the pool is full and may not grow (the copy is then destroyed).
     bool Recycle(engine::GameObject* copy);
-    // Destroys every parked copy; with destroyTemplate also the template when the pool owns it,
-    // and forgets the template (a later Spawn then fails).
+    // Destroys every parked copy; with destroyTemplate also destroys the template when it is a
+    // scene object the pool owns, and forgets the template (a later Spawn then fails).
     void CleanPool(bool destroyTemplate);
 
     // The inactive object that holds parked copies, made on first need in the current scene.
@@ -47,7 +48,8 @@ public:
     int PooledCount() const { return static_cast<int>(_pool.size()); }
 
 private:
-    GameObjPool(engine::GameObject* templete, int maxCount, bool allowIncrease, bool fromTemplete);
+    GameObjPool(std::string templeteName, int maxCount, bool allowIncrease);
+    bool TempleteAlive() const;
     engine::GameObject* MakeCopy();
     void Fill();
 
@@ -55,7 +57,9 @@ private:
     int _maxCount = 0;
     int _spawnedCount = 0;
     bool _allowIncreaseMaxCount = true;
+    // One of the two is set: a scene template (owned) or a loaded template asset (not owned).
     engine::Ref<engine::GameObject> _templete;
+    std::shared_ptr<const engine::ObjectTemplate> _templeteAsset;
     std::string _templeteName;
     bool _isCreateFromTemplete = false;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 #include "engine/system/Log.h"
 #include "framework/ComponentPool.h"
@@ -162,12 +163,18 @@ TEST_F(GameObjPoolTest, FillsGrowsAndLogsOnce) {
 }
 
 TEST_F(GameObjPoolTest, FullPoolWithoutGrowthDestroysTheReturnedCopy) {
-    GameObject* loaded = Template("Eff_Anger");
+    std::string error;
+    std::shared_ptr<const engine::ObjectTemplate> loaded =
+        engine::ObjectTemplate::Parse("Eff_Anger", R"({"name": "Eff_Anger", "children": [{"name": "Body"}]})", &error);
+    ASSERT_TRUE(loaded) << error;
     auto pool = GameObjPool::CreateFromResourceObj(loaded, 1, false);
-    EXPECT_EQ(loaded->GetParent(), nullptr) << "a template the pool does not own stays where it is";
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(Container()->ChildCount(), 1) << "one copy; the asset itself is not in the scene";
     GameObject* a = pool->Spawn(false);
     GameObject* b = pool->Spawn(true);
     EXPECT_EQ(pool->Spawn(false), nullptr) << "empty pool, createIfEmpty false";
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(a->Find("Body"));
     EXPECT_TRUE(pool->Recycle(a));
     engine::Ref<GameObject> extra(b);
     EXPECT_FALSE(pool->Recycle(b));
@@ -178,7 +185,7 @@ TEST_F(GameObjPoolTest, FullPoolWithoutGrowthDestroysTheReturnedCopy) {
     pool->CleanPool(true);
     scene_.FlushDestroyed();
     EXPECT_EQ(Container()->ChildCount(), 0);
-    EXPECT_EQ(scene_.Find("/Eff_Anger"), loaded) << "a loaded template is only forgotten";
+    EXPECT_TRUE(loaded->IsLoaded()) << "a loaded template is only forgotten";
     LogCapture log;
     EXPECT_EQ(pool->Spawn(true), nullptr);
     EXPECT_TRUE(log.Contains("池模板已经被销毁，无法创建对象，请重新创建新的池对象"));
@@ -216,6 +223,13 @@ TEST_F(GameObjPoolTest, DestroyedCopiesAndTemplateAreNeverHandedOut) {
     EXPECT_EQ(pool->Spawn(true), nullptr);
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(log.Records()[0].text, "池模板已经被销毁，无法创建对象，请重新创建新的池对象");
+
+    // A template asset whose bundle was unloaded counts as destroyed too.
+    auto asset = engine::ObjectTemplate::Parse("Color3", R"({"name": "Color3"})", nullptr);
+    auto assetPool = GameObjPool::CreateFromResourceObj(asset, 1, true);
+    asset->MarkUnloaded();
+    EXPECT_EQ(assetPool->Spawn(true), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
 TEST(ComponentPool, AdoptsTheTemplateCopiesUnderTheParentAndRefusesDoubleRecycle) {
