@@ -115,3 +115,21 @@ TEST(ContentCheck, StartUpReadersLoadTheDefaultDataSet) {
     EXPECT_GT(tuning.FallCurve.Length(), 1);
     Config::ConfigManger::Instance().Clear();
 }
+
+TEST(ContentCheck, NamedAssetsAreListedWithTheirPlace) {
+    const auto refs = contentcheck::ReferencedAssets(PB_CONTENT_DIR);
+    auto find = [&](const std::string& kind, const std::string& name) -> const contentcheck::AssetRef* {
+        for (const auto& r : refs)
+            if (r.kind == kind && r.name == name) return &r;
+        return nullptr;
+    };
+    const auto* click = find("sound", "btn_click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->found);  // made by the placeholder art
+    const auto* enter = find("sound", "buddha_enter");
+    ASSERT_NE(enter, nullptr);
+    EXPECT_EQ(enter->where, "Config/MonsterData row 601, field CustomParams");
+    ASSERT_NE(find("monster template", "Color1"), nullptr);
+    ASSERT_NE(find("sprite", "tu_zuanshi"), nullptr);
+    EXPECT_EQ(find("sound", "0"), nullptr);  // empty cells name nothing
+}

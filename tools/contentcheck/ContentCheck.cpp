@@ -21,6 +21,8 @@
 #include "Config/SourceData.h"
 #include "Config/TaskDailyData.h"
 #include "Config/TestConfigData.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 
@@ -335,6 +337,149 @@ std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir) {
     CheckTuning(c, dataDir);
     ConfigManger::Instance().Clear();
     return errors;
+}
+
+}  // namespace contentcheck
+
+namespace contentcheck {
+
+namespace {
+
+// Every asset path of the bundle index, and the sprite names packed in atlases.
+std::set<std::string> IndexedAssets(const std::filesystem::path& dataDir, std::set<std::string>& spriteNames) {
+    std::set<std::string> paths;
+    const auto saved = engine::Paths::ContentPath();
+    engine::Paths::SetContentPath(dataDir);
+    auto indexBundle = engine::AssetBundle::LoadFromFile(dataDir / "AssetBundles" / "assetbundleconfig");
+    engine::Paths::SetContentPath(saved);
+    if (!indexBundle) return paths;
+    auto index = indexBundle->LoadAsset<engine::TextAsset>("AssetBundleConfig");
+    const auto doc = index ? nlohmann::json::parse(index->Text(), nullptr, false) : nlohmann::json();
+    indexBundle->Unload(true);
+    if (!doc.is_object() || !doc["ABList"].is_array()) return paths;
+    for (const auto& e : doc["ABList"]) {
+        const auto path = e.value("Path", std::string());
+        paths.insert(path);
+        if (path.rfind("Assets/ABResource/Texture/", 0) == 0) spriteNames.insert(std::filesystem::path(path).stem().string());
+    }
+    return paths;
+}
+
+}  // namespace
+
+std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
+    using namespace Config;
+    std::vector<AssetRef> refs;
+    std::set<std::pair<std::string, std::string>> seen;
+    auto add = [&](const char* kind, const std::string& name, const std::string& where) {
+        if (ConfigParse::StringIsNull(name) || !seen.insert({kind, name}).second) return;
+        refs.push_back({kind, name, where, false});
+    };
+    const auto resources = dataDir / "Resources";
+    {
+        engine::LogCapture quiet;
+        try {
+            ConfigManger::Instance().Initialize([&](const std::string& n) -> std::optional<std::string> {
+                if (!engine::fs::IsSafeRelativePath(n)) return std::nullopt;
+                return engine::fs::ReadFile(resources / (n + ".json"));
+            });
+        } catch (const ConfigLoadError&) {
+            ConfigManger::Instance().Clear();
+            return refs;
+        }
+    }
+    auto& config = ConfigManger::Instance();
+    auto where = [](const char* table, uint32_t id, const char* field) {
+        return std::string("Config/") + table + " row " + std::to_string(id) + ", field " + field;
+    };
+    if (const auto* rows = config.GetDataList<SourceData>())
+        for (const auto* r : *rows) {
+            add("sprite", r->Icon, where("SourceData", r->ID, "Icon"));
+            add("sprite", r->FlyIcon, where("SourceData", r->ID, "FlyIcon"));
+            add("level template", r->SceneObj, where("SourceData", r->ID, "SceneObj"));
+            for (const auto& [f, v] : {std::pair{"SoundTakeOff", &r->SoundTakeOff}, {"SoundLand", &r->SoundLand}, {"SoundBeHit", &r->SoundBeHit},
+                                       {"SoundFlyUI", &r->SoundFlyUI}, {"SoundFlyUIComplete", &r->SoundFlyUIComplete}})
+                add("sound", *v, where("SourceData", r->ID, f));
+        }
+    if (const auto* rows = config.GetDataList<BlockData>())
+        for (const auto* r : *rows) {
+            add("sprite", r->Icon, where("BlockData", r->ID, "Icon"));
+            add("monster template", r->PrefabName, where("BlockData", r->ID, "PrefabName"));
+            add("level template", r->BrokenEff, where("BlockData", r->ID, "BrokenEff"));
+            add("sound", r->BrokenSound, where("BlockData", r->ID, "BrokenSound"));
+        }
+    if (const auto* rows = config.GetDataList<MonsterData>())
+        for (const auto* r : *rows) {
+            add("sprite", r->Icon, where("MonsterData", r->ID, "Icon"));
+            add("monster template", r->PrefabName, where("MonsterData", r->ID, "PrefabName"));
+            for (const auto& [f, v] : {std::pair{"SoundAngry", &r->SoundAngry}, {"SoundAttack", &r->SoundAttack},
+                                       {"SoundHurt", &r->SoundHurt}, {"SoundDie", &r->SoundDie}})
+                add("sound", *v, where("MonsterData", r->ID, f));
+            // The door bosses' enter sound is the last CustomParams field (the plant's whole text).
+            if (r->ScriptName.rfind("Boss_", 0) == 0) {
+                const auto parts = ConfigParse::ToStringList(r->CustomParams, ',').value_or(std::vector<std::string>{});
+                if (!parts.empty()) add("sound", r->ScriptName == "Boss_Plant" ? r->CustomParams : parts.back(), where("MonsterData", r->ID, "CustomParams"));
+            }
+        }
+    if (const auto* rows = config.GetDataList<ChestData>())
+        for (const auto* r : *rows) {
+            add("sprite", r->Icon, where("ChestData", r->ID, "Icon"));
+            add("screen template", r->OpenBox, where("ChestData", r->ID, "OpenBox"));
+            add("level template", r->SceneObj, where("ChestData", r->ID, "SceneObj"));
+        }
+    if (const auto* rows = config.GetDataList<EquipData>())
+        for (const auto* r : *rows) {
+            add("sprite", r->Icon, where("EquipData", r->ID, "Icon"));
+            add("screen template", r->ShowEffect, where("EquipData", r->ID, "ShowEffect"));
+        }
+    if (const auto* rows = config.GetDataList<ChapterData>())
+        for (const auto* r : *rows) {
+            add("sprite", r->Icon, where("ChapterData", r->ID, "Icon"));
+            add("screen template", r->BGModel, where("ChapterData", r->ID, "BGModel"));
+        }
+    ConfigManger::Instance().Clear();
+
+    using S = Const;
+    for (const char* s : {S::Sound::settlement_awardget, S::Sound::settlement_target, S::Sound::settlement_win, S::Sound::settlement_lost,
+                          S::Sound::chestpavilion_chestopen, S::Sound::smithy_weaponcreate, S::Sound::smithy_weaponrepair,
+                          S::Sound::inn_recoverblood, S::Sound::inn_taskcomplete, S::Sound::btn_click, S::Sound::bgm_inlevel,
+                          S::Sound::bgm_outlevel, S::Sound::door_break, S::Sound::door_into, S::Sound::door_open, S::Sound::goblin_angry,
+                          S::Sound::skill_ready, S::Sound::skill_diamond, S::Sound::goblin_die, S::Sound::plyaer_die, S::Sound::plyaer_hurt,
+                          S::Sound::sword_back, S::Sound::mineral_boom, S::Sound::boss_thorn, S::Sound::sweep,
+                          S::Sound::PlayerBigAttackSoundName, S::Sound::PlayerAttackDoorSoundName, S::Sound::goblin_attack_1,
+                          S::Sound::goblin_attack_2, S::Sound::goblin_attack_3, S::Sound::goblin_attack_4, S::Sound::hand_attack,
+                          S::Sound::kill_chest, S::Sound::chest_down, S::Sound::skill_wood, S::Sound::PlayerRevive})
+        add("sound", s, "Const::Sound");
+    for (const char* s : S::Sound::goblin_die1) add("sound", s, "Const::Sound::goblin_die1");
+    for (const char* s : S::Sound::PlayerNorAttackSoundName) add("sound", s, "Const::Sound::PlayerNorAttackSoundName");
+    for (const char* s : {S::GemSpriteName, S::GoblinSpriteName, S::SpriteName::SubGoalState_No_1, S::SpriteName::SubGoalState_No_2,
+                          S::SpriteName::SubGoalState_No_3, S::SpriteName::SubGoalState_Yes_1, S::SpriteName::SubGoalState_Yes_2,
+                          S::SpriteName::SubGoalState_Yes_3, S::SpriteName::SubGoalBG})
+        add("sprite", s, "Const");
+    for (const auto& tier : S::StepDiamondReward) {
+        add("level template", tier.Prefab, "Const::StepDiamondReward");
+        add("screen template", tier.UIPrefab, "Const::StepDiamondReward");
+    }
+    for (const char* s : {S::GoalSceneObj_Door, S::GoalSceneObj_Chest, S::GoalSceneObj_Elite, S::EffectName::AttackEnemy, S::EffectName::IceBroken,
+                          S::EffectName::Color1Attack, S::EffectName::PlantBossAttackRange, S::EffectName::GoblinAnger, S::EffectName::PlayerRevive})
+        add("level template", s, "Const");
+    add("monster template", S::MonsterName::Tentacle, "Const::MonsterName");
+
+    std::set<std::string> spriteNames;
+    const auto paths = IndexedAssets(dataDir, spriteNames);
+    const std::string root = "Assets/ABResource/";
+    for (auto& ref : refs) {
+        if (ref.kind == "sound") {
+            ref.found = paths.count(root + "Sound/" + ref.name + ".wav") || paths.count(root + "Sound/" + ref.name + ".mp3") ||
+                        paths.count(root + "Sound/" + ref.name + ".ogg");
+        } else if (ref.kind == "sprite") {
+            ref.found = spriteNames.count(ref.name) != 0;
+        } else {
+            const std::string folder = ref.kind == "monster template" ? "Prefab/Monster/" : ref.kind == "level template" ? "Prefab/Level/" : "Prefab/UI/";
+            ref.found = paths.count(root + folder + ref.name + ".prefab") != 0;
+        }
+    }
+    return refs;
 }
 
 }  // namespace contentcheck
