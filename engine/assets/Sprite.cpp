@@ -26,9 +26,10 @@ struct HandlerTable {
     std::vector<std::pair<int, SpriteAtlasManager::RequestHandler>> handlers;
 };
 
+// Never destroyed: handlers are removed by owners that may outlive static destruction.
 HandlerTable& Handlers() {
-    static HandlerTable table;
-    return table;
+    static HandlerTable* table = new HandlerTable;
+    return *table;
 }
 
 }  // namespace

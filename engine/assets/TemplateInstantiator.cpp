@@ -29,8 +29,8 @@ public:
 
     void Fail(const std::string& objectPath, const std::string& message) {
         if (!error.empty()) return;
-        error = "template '" + tmpl.Name() + "': object '" + (objectPath.empty() ? tmpl.Root().name : tmpl.Root().name + "/" + objectPath) +
-                "': " + message;
+        const std::string& root = tmpl.Root().name.empty() ? tmpl.Name() : tmpl.Root().name;
+        error = "template '" + tmpl.Name() + "': object '" + (objectPath.empty() ? root : root + "/" + objectPath) + "': " + message;
     }
 
     const ObjectTemplate& tmpl;

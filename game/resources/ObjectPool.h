@@ -46,13 +46,14 @@ private:
     using Holder = std::unique_ptr<void, void (*)(void*)>;
     template <class T>
     static void Delete(void* p) { delete static_cast<T*>(p); }
+    // Never destroyed, so that objects recycled while the program ends still find the pool.
     static std::recursive_mutex& Mutex() {
-        static std::recursive_mutex m;
-        return m;
+        static auto* m = new std::recursive_mutex;
+        return *m;
     }
     static std::unordered_map<std::type_index, std::vector<Holder>>& Stacks() {
-        static std::unordered_map<std::type_index, std::vector<Holder>> s;
-        return s;
+        static auto* s = new std::unordered_map<std::type_index, std::vector<Holder>>;
+        return *s;
     }
 };
 

@@ -203,6 +203,13 @@ void ResourceManager::ClearResource(EAllocType type) {
     for (ResourceItem* item : list) ForceReleaseItem(item);
 }
 
+void ResourceManager::SetBackgroundLoadingPriority(ThreadPriority priority) {
+    if (priority == _threadPriority) return;
+    _threadPriority = priority;
+    if (priority == ThreadPriority::High) AsyncOperationManager::MaxOpreationTimePreFrame = 500000;
+    else if (priority == ThreadPriority::BelowNormal) AsyncOperationManager::MaxOpreationTimePreFrame = 20000;
+}
+
 void ResourceManager::LoadScene(const std::string& path) { ABUtility::LogWarning("LoadScene is not supported by this engine: " + path); }
 
 ResourceItem* ResourceManager::_GetCacheItem(uint32_t crc, EAllocType allocType, int addRefCount) {

@@ -23,6 +23,9 @@
 
 namespace ABSystem {
 
+// The engine's background-loading priorities.
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
 class ResourceManager : public Singleton<ResourceManager> {
 public:
     static constexpr int MAX_CACHECOUNT = 100;
@@ -69,6 +72,11 @@ public:
     // Scenes are not loaded through the cache in this engine: developer test code only.
     void LoadScene(const std::string& path);
 
+    // High also widens the driver's per-frame budget to 50 ms, BelowNormal sets it back to 2 ms.
+    // The game never changes it.
+    ThreadPriority BackgroundLoadingPriority() const { return _threadPriority; }
+    void SetBackgroundLoadingPriority(ThreadPriority priority);
+
     void AddAtlasToHandler(const std::shared_ptr<engine::SpriteAtlas>& atlas) { _atlasHandler.AddAtlas(atlas); }
     AtlasHandler& GetAtlasHandler() { return _atlasHandler; }
 
@@ -101,6 +109,7 @@ private:
     static void SetResourceItemAllocType(ResourceItem* item, EAllocType allocType);
     void RemoveFromNoRef(ResourceItem* item);
 
+    ThreadPriority _threadPriority = ThreadPriority::BelowNormal;
     std::map<uint32_t, ResourceItem*> _cacheItems;
     std::unordered_map<uint32_t, std::shared_ptr<ResObjAsyncOperation>> _loadingOperation;
     std::vector<ResourceItem*> _noRefItemList;
