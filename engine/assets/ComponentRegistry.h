@@ -73,9 +73,9 @@ public:
     static void Unregister(const std::string& typeName);
     static const Entry* Find(const std::string& typeName);
 
-    // The type name used for rect transforms; when registered it replaces the plain transform of
-    // template objects that have a "rectTransform", and its reader gets the rect values
-    // (anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot) as fields.
+    // Template objects with a "rectTransform" get an engine RectTransform; a component registered
+    // under this name replaces it, and its reader gets the rect values (anchorMin, anchorMax,
+    // anchoredPosition, sizeDelta, pivot) as fields.
     static constexpr const char* kRectTransform = "RectTransform";
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -191,6 +192,8 @@ struct Builder {
             if (const auto* rt = ComponentRegistry::Find(ComponentRegistry::kRectTransform); rt && rt->make) {
                 Component* c = obj->AddComponent(rt->make());
                 if (rt->read) rects.push_back({RectFields(n), Pending{nullptr, rt, c, path}});
+            } else {
+                obj->AddComponent<RectTransform>()->SetLayout(n.anchorMin, n.anchorMax, n.anchoredPosition, n.sizeDelta, n.pivot);
             }
         }
         Transform* t = obj->GetTransform();

@@ -5,6 +5,7 @@
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/core/Scene.h"
 #include "engine/system/Log.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -25,6 +26,8 @@ protected:
     TestRect(const TestRect&) = default;
 };
 
+class Dummy : public Component {};
+
 std::shared_ptr<ObjectTemplate> Fixture(const char* bundle, const char* name) {
     auto b = AssetBundle::LoadFromFile(std::filesystem::path(PB_BINARY_DIR) / "testdata/abfixture/AssetBundles" / bundle);
     return b ? b->LoadAsset<ObjectTemplate>(name) : nullptr;
@@ -34,8 +37,8 @@ std::shared_ptr<ObjectTemplate> Fixture(const char* bundle, const char* name) {
 
 TEST(TemplateInstantiator, RegisteredRectTransformGetsTheRectValues) {
     ComponentRegistry::Register<TestRect>(ComponentRegistry::kRectTransform);
-    ComponentRegistry::Register("TestImage", [] { return std::unique_ptr<Component>(new TestRect()); });
-    ComponentRegistry::Register("TestButton", [] { return std::unique_ptr<Component>(new TestRect()); });
+    ComponentRegistry::Register("TestImage", [] { return std::unique_ptr<Component>(new Dummy()); });
+    ComponentRegistry::Register("TestButton", [] { return std::unique_ptr<Component>(new Dummy()); });
     auto panel = Fixture("prefab_ui_testpanel", "Prefab/UI/TestPanel.prefab");
     ASSERT_TRUE(panel);
     Scene scene;
@@ -53,7 +56,7 @@ TEST(TemplateInstantiator, RegisteredRectTransformGetsTheRectValues) {
 }
 
 TEST(TemplateInstantiator, WorldOrLocalPlacementOfTheRoot) {
-    ComponentRegistry::Register("TestImage", [] { return std::unique_ptr<Component>(new TestRect()); });
+    ComponentRegistry::Register("TestImage", [] { return std::unique_ptr<Component>(new Dummy()); });
     auto tile = Fixture("prefab_level", "Prefab/Level/Tile.prefab");
     ASSERT_TRUE(tile);
     Scene scene;
@@ -77,4 +80,19 @@ TEST(TemplateInstantiator, UnloadedTemplateMakesNothing) {
     EXPECT_EQ(TemplateInstantiator::Instantiate(*door, scene), nullptr);
     EXPECT_TRUE(log.Contains("template 'Door': object 'Door': the template was unloaded"));
     EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST(TemplateInstantiator, RectTransformByDefault) {
+    ComponentRegistry::Register("TestImage", [] { return std::unique_ptr<Component>(new Dummy()); });
+    ComponentRegistry::Register("TestButton", [] { return std::unique_ptr<Component>(new Dummy()); });
+    auto panel = Fixture("prefab_ui_testpanel", "Prefab/UI/TestPanel.prefab");
+    Scene scene;
+    GameObject* root = TemplateInstantiator::Instantiate(*panel, scene);
+    ComponentRegistry::Unregister("TestImage");
+    ComponentRegistry::Unregister("TestButton");
+    ASSERT_TRUE(root);
+    auto* ok = dynamic_cast<RectTransform*>(root->Find("Content/Ok")->GetTransform());
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->SizeDelta(), Vector2(160, 64));
+    EXPECT_EQ(ok->AnchoredPosition(), Vector2(0, -120));
 }
