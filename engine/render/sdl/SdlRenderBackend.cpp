@@ -106,7 +106,12 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, c
     } else if (windowless && !config.software) {
         Log::Info("video driver " + driver + " has no screen; using the software renderer");
     }
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        // Without a screen, show frames straight from the window surface rather than through a
+        // GL texture (which would pull in a software GL stack for nothing).
+        if (windowless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r) {
         if (error) *error = std::string("cannot make a renderer: ") + SDL_GetError();
         return nullptr;
