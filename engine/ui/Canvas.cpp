@@ -3,9 +3,15 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -107,7 +113,64 @@ void Canvas::UpdateCanvases(Scene& scene) {
             rt->SyncTree();
             LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
         }
+        c->updatedFrame_ = Time::FrameCount();
     }
+}
+
+int Canvas::SortingLayerValue() const { return SortingLayer::GetLayerValue(SortingCanvas()->sortingLayerName); }
+
+int Canvas::SortingOrder() const { return SortingCanvas()->sortingOrder; }
+
+bool Canvas::IsDrawnBy(const Camera* camera) const {
+    if (SortingCanvas() != this) return false;  // drawn by the canvas whose sorting it shares
+    const Canvas* root = RootCanvas();
+    if (root->renderMode == RenderMode::WorldSpace) {
+        const Camera* cam = root->worldCamera.Get();
+        if (cam) return camera == cam;
+        return camera && GetGameObject() && camera->DrawsLayer(GetGameObject()->Layer());
+    }
+    return camera == root->EventCamera();
+}
+
+void Canvas::Render(RenderContext& context) {
+    Canvas* root = RootCanvas();
+    if (root->updatedFrame_ != Time::FrameCount() || root->updatedFrame_ == 0) {
+        root->PlaceOnScreen();
+        if (RectTransform* rt = root->GetRectTransform()) {
+            rt->SyncTree();
+            LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+        }
+        root->updatedFrame_ = Time::FrameCount();
+    }
+    float alpha = 1.0f;
+    if (this != root) alpha = CanvasGroup::EffectiveAlpha(GetGameObject()->GetParent());
+    DrawTree(GetGameObject(), context, alpha, true);
+}
+
+void Canvas::DrawTree(GameObject* go, RenderContext& context, float alpha, bool isRoot) {
+    if (!go->ActiveSelf() || go->IsDestroying()) return;
+    if (!isRoot)
+        if (auto* c = go->GetComponent<Canvas>(); c && c->Enabled() && c->overrideSorting) return;  // draws itself
+    for (auto* g : go->GetComponents<CanvasGroup>()) {
+        if (!g->Enabled()) continue;
+        alpha = g->ignoreParentGroups ? g->Alpha() : alpha * g->Alpha();
+    }
+    if (alpha <= 0.0f) return;
+    for (auto& comp : go->Components()) {
+        auto* g = dynamic_cast<Graphic*>(comp.get());
+        if (!g || !g->Enabled() || g->IsDestroying() || !g->DrawsSomething()) continue;
+        Color c = g->DrawColor();
+        c.a *= alpha;
+        if (c.a <= 0.0f) continue;
+        g->Draw(context, c);
+    }
+    RectMask2D* mask = nullptr;
+    for (auto* m : go->GetComponents<RectMask2D>())
+        if (m->Enabled()) mask = m;
+    auto* rt = dynamic_cast<RectTransform*>(go->GetTransform());
+    if (mask && rt) context.PushClip(rt, rt->GetRect());
+    for (int i = 0; i < go->ChildCount(); ++i) DrawTree(go->GetChild(i), context, alpha, false);
+    if (mask && rt) context.PopClip();
 }
 
 }  // namespace engine

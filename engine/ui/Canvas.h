@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Renderable.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ class Scene;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
-class Canvas : public Component {
+class Canvas : public Component, public IRenderable {
 public:
     Canvas() = default;
 
@@ -59,6 +60,15 @@ public:
     // synced, content-size fitters applied. Input and drawing call it before they use the UI.
     static void UpdateCanvases(Scene& scene);
 
+    // Drawing (the render system): a root canvas, or a nested one that overrides sorting, draws
+    // its graphics in hierarchy order, clipped by rect masks and faded by canvas groups. Root
+    // canvases are brought up to date once per frame before they draw.
+    int SortingLayerValue() const override;
+    int SortingOrder() const override;
+    bool IsDrawnBy(const Camera* camera) const override;
+    bool JoinsSortingGroups() const override { return false; }
+    void Render(RenderContext& context) override;
+
     std::string TypeName() const override { return "Canvas"; }
     ENGINE_CLONEABLE(Canvas)
     void RemapReferences(const CloneContext& ctx) override;
@@ -68,7 +78,10 @@ protected:
     void OnEnable() override;
 
 private:
+    void DrawTree(GameObject* go, RenderContext& context, float alpha, bool isRoot);
+
     float scaleFactor_ = 1.0f;
+    uint64_t updatedFrame_ = 0;  // frame in which this root canvas was last brought up to date
 };
 
 }  // namespace engine

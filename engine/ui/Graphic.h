@@ -19,6 +19,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class RectTransform;
+class RenderContext;
 
 // A component that decides whether a touch at a screen point may hit the graphics on its object
 // and below it. Returning false lets the touch pass to whatever lies beneath.
@@ -59,6 +60,8 @@ public:
 
     // Whether this graphic puts anything on screen; the base and touch-only graphics do not.
     virtual bool DrawsSomething() const { return false; }
+    // Draws the graphic over its rectangle; `color` is DrawColor() with the canvas groups' alpha.
+    virtual void Draw(RenderContext& /*context*/, Color /*color*/) {}
 
     // Raised when something that changes the graphic's preferred size changed (its text, sprite
     // or font size). Layout helpers listen to follow it.

@@ -9,7 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/SortingValue.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayer.h"
 
 namespace engine {
 namespace {
@@ -45,13 +46,14 @@ std::vector<CanvasGraphic> CanvasGraphics::Collect(Scene& scene) {
     Walk walk{out, {}};
     for (GameObject* root : scene.Roots()) walk.Visit(root, nullptr, 1.0f);
     // Keys are worked out once per sorting canvas, not per comparison.
-    using Key = std::tuple<int, int, int, std::size_t>;
+    // Cameras draw in depth order and overlays after them all, as the render system does.
+    using Key = std::tuple<int, float, int, int, std::size_t>;
     std::vector<Key> canvasKeys;
     for (std::size_t i = 0; i < walk.sortingOrderSeen.size(); ++i) {
         const Canvas* s = walk.sortingOrderSeen[i];
-        const Canvas* root = s->RootCanvas();
-        const bool overlay = root->EventCamera() == nullptr && root->renderMode != RenderMode::WorldSpace;
-        canvasKeys.emplace_back(overlay ? 1 : 0, SortingValue(s->sortingLayerName), s->sortingOrder, i);
+        const Camera* cam = s->RootCanvas()->EventCamera();
+        canvasKeys.emplace_back(cam ? 0 : 1, cam ? cam->Depth() : 0.0f, SortingLayer::GetLayerValue(s->sortingLayerName),
+                                s->sortingOrder, i);
     }
     std::vector<std::pair<Key, CanvasGraphic>> keyed;
     keyed.reserve(out.size());

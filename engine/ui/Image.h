@@ -7,12 +7,11 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
-
-class Material;
 
 class Image : public Graphic, public ILayoutElement {
 public:
@@ -21,10 +20,10 @@ public:
 
     Type type = Type::Simple;
     bool preserveAspect = false;
-    // Sliced images: the sprite's border (pixels: left, bottom, right, top) kept unscaled.
-    float border[4] = {0, 0, 0, 0};
-    // Drawn with this material when set (the render service's; nullptr draws plainly).
-    std::shared_ptr<Material> material;
+    // Sliced images: the sprite's border in sprite pixels, drawn one canvas unit per pixel.
+    float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    // Drawn with this material when set (nullptr draws plainly).
+    MaterialPtr material;
 
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> sprite);
@@ -40,6 +39,7 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight() const override;
     bool DrawsSomething() const override { return true; }
+    void Draw(RenderContext& context, Color color) override;
 
     std::string TypeName() const override { return "Image"; }
     ENGINE_CLONEABLE(Image)
@@ -58,8 +58,9 @@ public:
     RawImage() = default;
     std::shared_ptr<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
-    std::shared_ptr<Material> material;
+    MaterialPtr material;
     bool DrawsSomething() const override { return true; }
+    void Draw(RenderContext& context, Color color) override;
 
     std::string TypeName() const override { return "RawImage"; }
     ENGINE_CLONEABLE(RawImage)
