@@ -13,7 +13,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/InputScript.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/system/Clock.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
@@ -64,10 +67,18 @@ int main(int argc, char** argv) {
     std::unique_ptr<IPlatform> platform = CreatePlatform(config, &error);
     if (!platform) return Fail(4, error);
 
+    Screen::SetSize(platform->Width(), platform->Height());
+    RenderConfig renderConfig;
+    renderConfig.width = platform->Width();
+    renderConfig.height = platform->Height();
+    std::unique_ptr<RenderSystem> renderer = RenderSystem::Create(*platform, renderConfig, &error);
+    if (!renderer) return Fail(4, error);
+
     const double fixedDt = cl.fixedDt > 0 ? cl.fixedDt : (cl.headless ? 1.0 / 60.0 : 0.0);
     Time::Reset();
     Application::Reset();
     Scene scene;
+    renderer->Attach(scene);
     GameEntry::Options options;
     options.headless = cl.headless;
     options.developerScene = cl.scene;
@@ -92,6 +103,7 @@ int main(int argc, char** argv) {
             }
 
         Application::SetBackKeyDown(false);
+        Input::BeginFrame();
         for (const PlatformEvent& e : events) {
             switch (e.type) {
                 case PlatformEvent::Type::Quit: quit = true; break;
@@ -108,7 +120,17 @@ int main(int argc, char** argv) {
                         scene.BroadcastApplicationPause(false);
                     }
                     break;
-                default: GameEntry::OnPlatformEvent(e); break;
+                case PlatformEvent::Type::PointerDown:
+                case PlatformEvent::Type::PointerMove:
+                case PlatformEvent::Type::PointerUp: {
+                    const PointerPhase phase = e.type == PlatformEvent::Type::PointerDown ? PointerPhase::Down
+                                               : e.type == PlatformEvent::Type::PointerUp ? PointerPhase::Up
+                                                                                          : PointerPhase::Move;
+                    // Window pixels have y down from the top; screen points have y up from the bottom.
+                    Input::PushPointer(phase, e.x, static_cast<float>(Screen::Height()) - e.y, e.pointer);
+                    break;
+                }
+                case PlatformEvent::Type::Resized: Screen::SetSize(static_cast<int>(e.x), static_cast<int>(e.y)); break;
             }
         }
         if (quit) break;
@@ -120,7 +142,7 @@ int main(int argc, char** argv) {
         scene.Tick(dt);
 
         for (const Screenshot& s : cl.screenshots)
-            if (s.frame == frame) GameEntry::Screenshot(s.file);
+            if (s.frame == frame) renderer->SaveScreenshot(s.file);
 
         if ((cl.frames > 0 && frame >= static_cast<uint64_t>(cl.frames)) || Application::QuitRequested()) break;
         if (fixedDt <= 0.0) {
@@ -137,5 +159,6 @@ int main(int argc, char** argv) {
         if (!fs::WriteFileAtomic(cl.reportFile, report.dump(2) + "\n", &error)) return Fail(5, "cannot write the report: " + error);
     }
     GameEntry::Stop(scene);
+    renderer->Detach();
     return 0;
 }

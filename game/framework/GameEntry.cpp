@@ -1,19 +1,58 @@
 #include "framework/GameEntry.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/system/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/GameState.h"
 #include "framework/Main.h"
 
 namespace GameEntry {
 namespace {
 
+constexpr int kUILayer = 5;
+
+// The screen root: a camera drawn over the board camera, and three canvases scaled from the
+// 1080x1920 reference, drawn bottom to top.
+void BuildUIRoot(engine::Scene& scene) {
+    engine::GameObject* uiRoot = scene.CreateObject("UIRoot");
+    uiRoot->SetLayer(kUILayer);
+    engine::GameObject* cameraObject = scene.CreateObject("UICamera", uiRoot);
+    cameraObject->SetLayer(kUILayer);
+    cameraObject->GetTransform()->SetLocalPosition({0, 0, -100});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetDepth(1);
+    camera->SetClearFlags(engine::CameraClearFlags::Nothing);
+    camera->SetCullingMask(0);  // it draws only the canvases that name it
+    int order = 0;
+    for (const char* name : {"BottomCanvas", "MiddleCanvas", "TopCanvas"}) {
+        engine::GameObject* o = scene.CreateObject(name, uiRoot);
+        o->SetLayer(kUILayer);
+        o->AddComponent<engine::RectTransform>();
+        auto* canvas = o->AddComponent<engine::Canvas>();
+        canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = camera;
+        canvas->sortingOrder = order++;
+        o->AddComponent<engine::CanvasScaler>();
+        o->AddComponent<engine::GraphicRaycaster>();
+    }
+    scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+}
+
 void BuildScene(engine::Scene& scene) {
     engine::GameObject* main = scene.CreateObject("Main");
-    engine::GameObject* uiRoot = scene.CreateObject("UIRoot");
-    for (const char* name : {"BottomCanvas", "MiddleCanvas", "TopCanvas", "UICamera"}) scene.CreateObject(name, uiRoot);
+    BuildUIRoot(scene);
     scene.CreateObject("BoardRoot");
     scene.CreateObject("SelectionLine");
-    scene.CreateObject("Main Camera");
+    engine::GameObject* boardCamera = scene.CreateObject("Main Camera");
+    boardCamera->SetTag("MainCamera");
+    boardCamera->GetTransform()->SetLocalPosition({0, 0, -10});
+    boardCamera->AddComponent<engine::Camera>()->SetCullingMask(~(1u << kUILayer));
     scene.CreateObject("InlandSdkTools");
     main->AddComponent<Main>();
 }
@@ -29,12 +68,15 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     return true;
 }
 
-void OnPlatformEvent(const engine::PlatformEvent&) {}
-
-bool ScreenPointOf(engine::Scene&, const std::string&, float&, float&) { return false; }
-
-void Screenshot(const std::string& file) {
-    engine::Log::Warning("screenshot " + file + " not written: nothing is rendered in this build");
+bool ScreenPointOf(engine::Scene& scene, const std::string& path, float& x, float& y) {
+    engine::GameObject* object = scene.Find(path);
+    if (!object) return false;
+    std::optional<engine::Vector2> p = engine::RectTransformUtility::ScreenCenterOf(*object);
+    if (!p) return false;
+    // Screen points have y up from the bottom; window pixels have y down from the top.
+    x = p->x;
+    y = static_cast<float>(engine::Screen::Height()) - p->y;
+    return true;
 }
 
 nlohmann::json Report(engine::Scene&) {

@@ -1,7 +1,6 @@
 #pragma once
-// What the executable asks of the game: build the one scene and start, take the platform's
-// events, tell where an object is on screen (for scripted taps), take screenshots, and say how the
-// run ended.
+// What the executable asks of the game: build the one scene and start, tell where an object is on
+// screen (for scripted taps), and say how the run ended.
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -19,12 +18,8 @@ struct Options {
 // canvases and "UICamera", "/BoardRoot", "/SelectionLine", the main camera and the SDK bridge
 // object. False with `error` set when the options ask for something that does not exist.
 bool Start(engine::Scene& scene, engine::IPlatform& platform, const Options& options, std::string* error);
-// Pointer and resize events (the executable handles quit, back, pause and resume itself).
-void OnPlatformEvent(const engine::PlatformEvent& event);
 // The window pixel at the centre of the named object, for scripted taps.
 bool ScreenPointOf(engine::Scene& scene, const std::string& path, float& x, float& y);
-// Writes a PNG of the last rendered frame (a warning when nothing is rendered).
-void Screenshot(const std::string& file);
 // The run's summary: the current application state, the screens shown.
 nlohmann::json Report(engine::Scene& scene);
 void Stop(engine::Scene& scene);
