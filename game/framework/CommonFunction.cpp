@@ -179,16 +179,41 @@ std::string CommonFunction::SetConfigStringToEmptyIf0(std::string_view text) {
     return text == ConfigNullStr ? std::string() : std::string(text);
 }
 
-std::optional<std::vector<std::string>> CommonFunction::ToStringList(std::string_view text, char separator) {
-    return Config::ConfigParse::ToStringList(text, separator);
+std::vector<std::string> CommonFunction::ToStringList(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    if (parts.back().empty()) parts.pop_back();
+    return parts;
 }
 
+namespace {
+
+template <typename T, typename Parse>
+std::vector<T> ParseParts(const std::vector<std::string>& parts, Parse parse, const char* kind) {
+    std::vector<T> out;
+    for (const auto& part : parts) {
+        if (part.empty()) continue;
+        const auto value = parse(part);
+        if (!value) throw Config::ConfigCellError("\"" + part + "\" is not " + kind + " 32-bit number");
+        out.push_back(*value);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<int32_t> CommonFunction::ToIntList(std::string_view text, char separator) {
-    return Config::ConfigParse::ToIntList(text, separator);
+    return ParseParts<int32_t>(ToStringList(text, separator), Config::ConfigParse::TryParseInt, "a signed");
 }
 
 std::vector<uint32_t> CommonFunction::ToUintList(std::string_view text, char separator) {
-    return Config::ConfigParse::ToUintList(text, separator);
+    return ParseParts<uint32_t>(ToStringList(text, separator), Config::ConfigParse::TryParseUint, "an unsigned");
 }
 
 std::string CommonFunction::ListToString(const std::vector<int32_t>& values, char separator) {

@@ -115,7 +115,9 @@ public:
 
     static bool IsConfigStringNull(std::string_view text);
     static std::string SetConfigStringToEmptyIf0(std::string_view text);
-    static std::optional<std::vector<std::string>> ToStringList(std::string_view text, char separator);
+    // The parts between separators, the last part dropped when it is empty ("" gives none).
+    static std::vector<std::string> ToStringList(std::string_view text, char separator);
+    // The non-empty parts as numbers; a part that is not one throws Config::ConfigCellError.
     static std::vector<int32_t> ToIntList(std::string_view text, char separator);
     static std::vector<uint32_t> ToUintList(std::string_view text, char separator);
     // Each value followed by the separator ("1,2,").

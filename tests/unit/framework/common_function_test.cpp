@@ -116,6 +116,10 @@ TEST(CommonFunction, TextHelpers) {
     EXPECT_FALSE(CommonFunction::IsConfigStringNull("00"));
     EXPECT_EQ(CommonFunction::SetConfigStringToEmptyIf0("0"), "");
     EXPECT_EQ(CommonFunction::ListToString({1, 2}, ','), "1,2,");
+    EXPECT_EQ(CommonFunction::ToStringList("a,,b,", ','), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_TRUE(CommonFunction::ToStringList("", ',').empty());
+    EXPECT_EQ(CommonFunction::ToIntList("0", ','), std::vector<int32_t>{0});  // a number here, not an empty cell
+    EXPECT_EQ(CommonFunction::ToUintList("4,,5", ','), (std::vector<uint32_t>{4, 5}));
     EXPECT_EQ(CommonFunction::RemoveCloneStr("Goblin(Clone)(Clone)"), "Goblin(Clone)");
     EXPECT_EQ(CommonFunction::RemoveCloneStr("Goblin"), "Goblin");
 }
