@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -39,7 +38,7 @@ void Input::BeginFrame() {
 }
 
 void Input::PushPointer(PointerPhase phase, float x, float y, int pointerId) {
-    const Event e{phase, {x, static_cast<float>(Screen::Height()) - y}, pointerId};
+    const Event e{phase, {x, y}, pointerId};
     // Keep the order of events per pointer: once one is held back, the rest wait behind it.
     const bool waiting = std::any_of(deferred_.begin(), deferred_.end(), [&](const Event& d) { return d.id == pointerId; });
     if (waiting || !Apply(e)) deferred_.push_back(e);
@@ -79,7 +78,7 @@ void Input::CancelAll() {
     std::vector<Touch> snapshot = touches_;
     for (const Touch& t : snapshot)
         if (!IsOver(t.phase))
-            PushPointer(PointerPhase::Cancel, t.position.x, static_cast<float>(Screen::Height()) - t.position.y, t.fingerId);
+            PushPointer(PointerPhase::Cancel, t.position.x, t.position.y, t.fingerId);
 }
 
 void Input::Reset() {

@@ -40,8 +40,8 @@ public:
     // Drops the touches that ended last frame, marks the others stationary, then applies the
     // events held back from the previous frame.
     static void BeginFrame();
-    // x, y: window pixels with the origin at the top left (as the platform reports them); they
-    // are turned into screen points with the current Screen height.
+    // x, y: the screen point (origin bottom left, y up; the frame driver flips the platform's
+    // window pixels, whose y runs down from the top).
     static void PushPointer(PointerPhase phase, float x, float y, int pointerId);
     // Ends every touch as cancelled (the application lost focus or went to the background).
     static void CancelAll();

@@ -26,20 +26,19 @@ protected:
 
 TEST_F(InputTest, TouchGoesThroughItsPhasesOneFrameEach) {
     Input::BeginFrame();
-    Input::PushPointer(PointerPhase::Down, 100, 900, 0);
+    Input::PushPointer(PointerPhase::Down, 100, 60, 0);
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Phase0(), TouchPhase::Began);
-    // Window y is flipped into screen y (origin bottom left).
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{100, 60}));
 
     Input::BeginFrame();
     EXPECT_EQ(Phase0(), TouchPhase::Stationary);
-    Input::PushPointer(PointerPhase::Move, 110, 880, 0);
+    Input::PushPointer(PointerPhase::Move, 110, 80, 0);
     EXPECT_EQ(Phase0(), TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{10, 20}));
 
     Input::BeginFrame();
-    Input::PushPointer(PointerPhase::Up, 110, 880, 0);
+    Input::PushPointer(PointerPhase::Up, 110, 80, 0);
     EXPECT_EQ(Phase0(), TouchPhase::Ended);
 
     Input::BeginFrame();

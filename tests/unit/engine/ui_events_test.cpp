@@ -111,7 +111,7 @@ protected:
         Input::BeginFrame();
         for (auto& [phase, at] : events) {
             const Vector2 p = Px(at);
-            Input::PushPointer(phase, p.x, 960 - p.y, id);
+            Input::PushPointer(phase, p.x, p.y, id);
         }
         Frame();
     }
