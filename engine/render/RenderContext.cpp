@@ -39,9 +39,12 @@ float RenderContext::PixelsPerUnit(const Transform* space) const { return Map(sp
 
 SpriteFrame RenderContext::Resolve(Sprite& sprite) const {
     SpriteFrame f;
-    const PixelRect& r = sprite.Rect();
+    PixelRect r = sprite.Rect();
     if (sprite.IsPacked() && atlases_) {
         if (auto atlas = atlases_->Find(sprite.AtlasName())) {
+            if (r.w <= 0 || r.h <= 0) {  // named by atlas and frame only: the sheet has its rectangle
+                if (const auto* frame = atlas->FindFrame(sprite.Name())) r = frame->rect;
+            }
             auto tex = std::dynamic_pointer_cast<RenderTexture>(atlas->GetTexture());
             if (tex && tex->Width() > 0 && tex->Height() > 0 && r.w > 0 && r.h > 0) {
                 f.texture = tex;

@@ -10,7 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/TemplateInstantiator.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
@@ -533,4 +536,59 @@ TEST_F(RenderTest, DetachStopsDrawing) {
     render->Attach(scene);
     Frame();
     EXPECT_EQ(backend->FramesShown(), 2);
+}
+
+// ---- templates ----
+
+TEST_F(RenderTest, TemplatesCarryTheRenderComponents) {
+    RenderComponents::Register();
+    RenderComponents::SetMaterialLookup([](const std::string& name) -> MaterialPtr {
+        return name == "MatGray" ? Material::Create("MatGray", MaterialShader::Grey) : nullptr;
+    });
+    std::vector<SpriteAtlasManager::AtlasCallback> pending;
+    const int handler = SpriteAtlasManager::AddRequestHandler(
+        [&](const std::string&, SpriteAtlasManager::AtlasCallback cb) { pending.push_back(std::move(cb)); });
+    const char* json = R"({"name": "Goblin", "components": [
+            {"type": "SortingGroup", "fields": {"sortingLayerName": "Board_Middle", "sortingOrder": 3}}],
+        "children": [
+            {"name": "Main Camera", "transform": {"position": [0, 0, -10]},
+             "components": [{"type": "Camera", "fields": {"orthographicSize": 4.8, "depth": -1, "backgroundColor": "#102030"}}]},
+            {"name": "Body", "components": [{"type": "SpriteRenderer", "fields": {
+                "sprite": "UIAtlas/goblin", "color": [1, 1, 1, 0.5], "sortingOrder": 2, "material": "MatGray",
+                "drawMode": "Sliced", "size": [2, 1], "border": [4, 4, 4, 4]}}]},
+            {"name": "Txt_Hp", "components": [{"type": "TextMesh", "fields": {
+                "text": "3", "fontSize": 40, "characterSize": 0.1, "anchor": "LowerCenter", "color": "#FF0000"}}]}]})";
+    std::string error;
+    auto tmpl = ObjectTemplate::Parse("Goblin", json, &error);
+    ASSERT_TRUE(tmpl) << error;
+    GameObject* goblin = TemplateInstantiator::Instantiate(*tmpl, scene, nullptr, false, &error);
+    ASSERT_TRUE(goblin) << error;
+    auto* cam = goblin->Find("Main Camera")->GetComponent<Camera>();
+    EXPECT_FLOAT_EQ(cam->OrthographicSize(), 4.8f);
+    EXPECT_FLOAT_EQ(cam->Depth(), -1);
+    auto* body = goblin->Find("Body")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(body->GetColor(), (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(body->GetMaterial()->Name(), "MatGray");
+    EXPECT_EQ(body->DrawMode(), SpriteDrawMode::Sliced);
+    auto* hp = goblin->Find("Txt_Hp")->GetComponent<TextMesh>();
+    EXPECT_EQ(hp->Anchor(), TextAnchor::LowerCenter);
+    EXPECT_EQ(goblin->GetComponent<SortingGroup>()->SortingOrder(), 3);
+
+    // The body waits for its atlas, then draws from the frame the sheet names.
+    EXPECT_EQ(Frame(), Labels{"3"});
+    ASSERT_EQ(pending.size(), 1u);
+    // (The atlas registry keeps the atlas; the renderer only looks at it.)
+    auto atlas = std::make_shared<SpriteAtlas>("UIAtlas", Png(64, 64), std::vector<SpriteAtlas::Frame>{{"goblin", {0, 32, 16, 16}}});
+    pending[0](atlas);
+    EXPECT_EQ(Frame(), (Labels{"3", "goblin", "goblin", "goblin", "goblin", "goblin", "goblin", "goblin", "goblin", "goblin"}));
+    SpriteAtlasManager::RemoveRequestHandler(handler);
+
+    // Bad fields name themselves and make nothing.
+    auto bad = ObjectTemplate::Parse("Bad", R"({"name": "Bad", "components": [
+        {"type": "SpriteRenderer", "fields": {"drawMode": "Tiled"}}]})", &error);
+    ASSERT_TRUE(bad);
+    LogCapture log;
+    EXPECT_EQ(TemplateInstantiator::Instantiate(*bad, scene, nullptr, false, &error), nullptr);
+    EXPECT_NE(error.find("drawMode"), std::string::npos) << error;
+    RenderComponents::SetMaterialLookup(nullptr);
 }
