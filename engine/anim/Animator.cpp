@@ -268,8 +268,11 @@ void Animator::Bind() {
         if (GameObject* o = target(c.path)) floatBindings_.push_back({o, setter, &c});
     }
     for (const TextCurve& c : clip.TextCurves()) {
-        const auto* setter = AnimationBindings::FindText(c.property);
-        if (!setter) continue;  // no renderer (headless runs): sprite swaps have nowhere to go
+        const auto* setter = c.property == "sprite" ? nullptr : AnimationBindings::FindText(c.property);
+        if (!setter && c.property != "sprite") {
+            WarnOnce("prop:" + c.property, "animator on " + root->Path() + ": clip '" + clip.Name() + "' animates the unknown property '" + c.property + "'");
+            continue;
+        }
         if (GameObject* o = target(c.path)) textBindings_.push_back({o, setter, &c});
     }
 }
@@ -282,8 +285,14 @@ void Animator::ApplyPose() {
     else t = 0.0f;
     for (const FloatBinding& b : floatBindings_)
         if (GameObject* o = b.target.Get()) (*b.setter)(*o, b.curve->Evaluate(t));
-    for (const TextBinding& b : textBindings_)
-        if (GameObject* o = b.target.Get()) (*b.setter)(*o, b.curve->Evaluate(t));
+    for (const TextBinding& b : textBindings_) {
+        GameObject* o = b.target.Get();
+        if (!o) continue;
+        const std::string& value = b.curve->Evaluate(t);
+        if (b.setter) (*b.setter)(*o, value);
+        else if (ShowSpriteByName(*o, value, sprites_.get()) == SpriteShown::NotInSet)
+            WarnOnce("sprite:" + value, "animator on " + o->Path() + ": no sprite '" + value + "' in its sprite set");
+    }
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimationBindings.h"
+#include "engine/anim/SpriteSet.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ public:
     // Starts again in the controller's default state. nullptr leaves the animator empty.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return controller_.get(); }
+    // Where the clips' "sprite" keys find their sprites (shared by copies of the object).
+    void SetSprites(std::shared_ptr<const SpriteSet> sprites) { sprites_ = std::move(sprites); }
 
     // Goes to the state at once (its exit and enter hooks run, the pose is applied). False, with a
     // warning, when there is no such state.
@@ -85,7 +88,7 @@ public:
     void Step(float seconds);
 
 protected:
-    Animator(const Animator& other) : Component(other), controller_(other.controller_) { MakeDataHooks(); }
+    Animator(const Animator& other) : Component(other), controller_(other.controller_), sprites_(other.sprites_) { MakeDataHooks(); }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -106,7 +109,7 @@ private:
     };
     struct TextBinding {
         Ref<GameObject> target;
-        const AnimationBindings::TextSetter* setter;
+        const AnimationBindings::TextSetter* setter;  // nullptr: the "sprite" property
         const TextCurve* curve;
     };
     enum class HookKind { Enter, Update, Exit };
@@ -125,6 +128,7 @@ private:
     void WarnOnce(const std::string& key, const std::string& text) const;
 
     std::shared_ptr<const AnimatorController> controller_;
+    std::shared_ptr<const SpriteSet> sprites_;
     int state_ = -1;
     float time_ = 0.0f;
     bool entered_ = false;     // the current state's enter hooks have run

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/AnimationBindings.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
@@ -34,16 +35,24 @@ SkeletalAnimation::SkeletalAnimation() : state_(std::make_unique<AnimationState>
 SkeletalAnimation::~SkeletalAnimation() = default;
 
 SkeletalAnimation::SkeletalAnimation(const SkeletalAnimation& other)
-    : Component(other), data_(other.data_), state_(std::make_unique<AnimationState>(other.data_)), skin_(other.skin_) {
+    : Component(other), data_(other.data_), spriteSet_(other.spriteSet_), state_(std::make_unique<AnimationState>(other.data_)), skin_(other.skin_) {
     state_->SetTimeScale(other.state_->TimeScale());
 }
 
 void SkeletalAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
     state_->SetData(data_);
-    if (data_ && skin_ != "default" && !data_->HasSkin(skin_)) skin_ = "default";
+    if (data_ && skin_ != "default" && !data_->HasSkin(skin_)) {
+        Log::Error("skeleton '" + data_->Name() + "' has no skin '" + skin_ + "'");
+        skin_ = "default";
+    }
     bound_ = false;
     ApplyPose();
+}
+
+void SkeletalAnimation::ReadFields(const TemplateFields& fields) {
+    skin_ = fields.String("skin", skin_);
+    state_->SetTimeScale(fields.Float("timeScale", state_->TimeScale()));
 }
 
 void SkeletalAnimation::OnEnable() {
@@ -68,6 +77,12 @@ TrackEntry* SkeletalAnimation::AddAnimation(int track, std::string_view animatio
     TrackEntry* e = state_->AddAnimation(track, animation, loop, delay);
     if (e) ApplyPose();
     return e;
+}
+
+void SkeletalAnimation::SetSprites(std::shared_ptr<const SpriteSet> sprites) {
+    spriteSet_ = std::move(sprites);
+    for (PartBinding& b : parts_) b.shownSet = false;
+    ApplyPose();
 }
 
 bool SkeletalAnimation::SetSkin(std::string_view skin) {
@@ -132,17 +147,17 @@ void SkeletalAnimation::ApplyPose() {
         }
     }
     sprites_.resize(n);
-    const AnimationBindings::TextSetter* setSprite = AnimationBindings::FindText("sprite");
     for (size_t i = 0; i < n; ++i) {
         sprites_[i] = data_->ResolveSprite(skin_, static_cast<int>(i), *attachment[i]);
         if (i >= parts_.size()) continue;
         PartBinding& b = parts_[i];
         GameObject* o = b.object.Get();
         if (!o) continue;
-        if (setSprite && (!b.shownSet || b.shown != sprites_[i])) {
+        if (!b.shownSet || b.shown != sprites_[i]) {
             b.shown = sprites_[i];
             b.shownSet = true;
-            (*setSprite)(*o, b.shown);
+            if (ShowSpriteByName(*o, b.shown, spriteSet_.get()) == SpriteShown::NotInSet)
+                Log::Warning("skeleton '" + data_->Name() + "' on " + o->Path() + ": no sprite '" + b.shown + "' in its sprite set");
         }
         if (hasMove[i] || b.moved) {
             const PartMoveKey& m = move[i];  // identity when the part has no keys now

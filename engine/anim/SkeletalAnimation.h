@@ -1,8 +1,8 @@
 #pragma once
 // The skeletal-clip player component: plays the animations of a SkeletonData through an
 // AnimationState and shows the pose on its object's children. Each part of the skeleton is the
-// child object of the same name (parts without one are still tracked): the player sets the text
-// property "sprite" (AnimationBindings) to the sprite the part shows, "" when hidden, and moves
+// child object of the same name (parts without one are still tracked): the player shows the
+// part's sprite from its sprite set on the child's sprite renderer (see SpriteSet.h), and moves
 // the child by the part's move keys, relative to where the child stood when the player first
 // bound it. A skeleton of one part whose attachment changes over time is a flip-book of sprite
 // frames; several parts make a layered figure.
@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "engine/anim/AnimationState.h"
+#include "engine/anim/SpriteSet.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
+
+class TemplateFields;
 
 class SkeletalAnimation : public Component {
 public:
@@ -40,6 +43,9 @@ public:
     float TimeScale() const { return state_->TimeScale(); }
     void SetTimeScale(float scale) { state_->SetTimeScale(scale); }
 
+    // Where part attachments find their sprites (shared by copies of the object).
+    void SetSprites(std::shared_ptr<const SpriteSet> sprites);
+
     // "default" until set. False, with an error, when the skeleton has no such skin.
     bool SetSkin(std::string_view skin);
     const std::string& Skin() const { return skin_; }
@@ -50,6 +56,9 @@ public:
 
     void Step(float seconds);
     void ApplyPose();
+
+    // Object-template fields: "skin" (checked once the skeleton data is set), "timeScale".
+    void ReadFields(const TemplateFields& fields);
 
 protected:
     SkeletalAnimation(const SkeletalAnimation& other);
@@ -69,6 +78,7 @@ private:
     void Bind();
 
     std::shared_ptr<const SkeletonData> data_;
+    std::shared_ptr<const SpriteSet> spriteSet_;
     std::unique_ptr<AnimationState> state_;
     std::string skin_ = "default";
     std::vector<std::string> sprites_;  // per part

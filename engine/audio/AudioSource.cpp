@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/system/Log.h"
 
@@ -72,6 +73,12 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
     std::erase_if(oneShots_, [audio](const Sound& s) { return !audio->IsPlaying(s.voice); });
     const float scale = std::max(0.0f, volumeScale);
     if (VoiceId v = audio->Play(clip, false, Effective(scale))) oneShots_.push_back({v, scale});
+}
+
+void AudioSource::ReadFields(const TemplateFields& fields) {
+    loop_ = fields.Bool("loop", loop_);
+    mute_ = fields.Bool("mute", mute_);
+    volume_ = std::clamp(fields.Float("volume", volume_), 0.0f, 1.0f);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class TemplateFields;
+
 class AudioSource : public Component {
 public:
     AudioSource() = default;
@@ -39,6 +41,9 @@ public:
     // The clip started by Play is still sounding.
     bool IsPlaying() const;
     void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
+
+    // Object-template fields: "loop", "mute", "volume".
+    void ReadFields(const TemplateFields& fields);
 
 protected:
     AudioSource(const AudioSource& other)
