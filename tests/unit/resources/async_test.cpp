@@ -251,3 +251,31 @@ TEST_F(ResourceTest, PreloadLeavesTheAssetCachedAndUnreferenced) {
     RM().LoadResourceAsync<DataAsset>(NOTES, [&](std::shared_ptr<DataAsset> d) { wrong = d; });
     EXPECT_FALSE(wrong);
 }
+
+TEST_F(ResourceTest, LateDuplicateBundleHandOverIsUnloaded) {
+    auto held = ABM().LoadAssetBundle(std::string("prefab_level"));
+    ASSERT_TRUE(held);
+    auto late = engine::AssetBundle::LoadFromFile(FixtureDir() / "AssetBundles/prefab_level");
+    ASSERT_TRUE(late);
+    ABM().OnAsyncLoadComplete(Crc32::GetCrc32("prefab_level"), late);
+    EXPECT_TRUE(Log().Contains("回调流程异常"));
+    EXPECT_FALSE(late->IsLoaded());
+    EXPECT_TRUE(held->IsLoaded());
+    EXPECT_EQ(ABM().GetAssetBundleItem("prefab_level")->AssetBundle, held);
+    // A hand-over nobody waits for any more is unloaded too.
+    auto orphan = engine::AssetBundle::LoadFromFile(FixtureDir() / "AssetBundles/config");
+    ABM().OnAsyncLoadComplete(Crc32::GetCrc32("config"), orphan);
+    EXPECT_FALSE(orphan->IsLoaded());
+}
+
+TEST_F(ResourceTest, CallbacksWithoutAnInvokerHoldTheOperation) {
+    Frame();
+    auto op = Probe();
+    op->callbackInvoker = nullptr;
+    op->AddCallback({[](const OperationResult&) {}, {}, nullptr});
+    Driver().AddOperation(op);
+    Frame(4);
+    EXPECT_EQ(Log().Count(engine::LogLevel::Error, "callbackInvoker 未赋值"), 2);
+    EXPECT_EQ(op->state, EOperationState::ActionFinish);
+    EXPECT_EQ(Driver().RunningCount(), 1);
+}
