@@ -210,7 +210,17 @@ void ResourceManager::SetBackgroundLoadingPriority(ThreadPriority priority) {
     else if (priority == ThreadPriority::BelowNormal) AsyncOperationManager::MaxOpreationTimePreFrame = 20000;
 }
 
-void ResourceManager::LoadScene(const std::string& path) { ABUtility::LogWarning("LoadScene is not supported by this engine: " + path); }
+void ResourceManager::LoadScene(const std::string& path, LoadSceneMode, EAllocType) {
+    ABUtility::LogWarning("LoadScene is not supported by this engine: " + path);
+}
+
+void ResourceManager::LoadSceneAsync(const std::string& path, LoadSceneMode, std::function<void()>, std::function<void()>, EAllocType) {
+    ABUtility::LogWarning("LoadSceneAsync is not supported by this engine: " + path);
+}
+
+void ResourceManager::UnloadScene(const std::string& path, std::function<void()>, bool) {
+    ABUtility::LogWarning("UnloadScene is not supported by this engine: " + path);
+}
 
 ResourceItem* ResourceManager::_GetCacheItem(uint32_t crc, EAllocType allocType, int addRefCount) {
     auto it = _cacheItems.find(crc);

@@ -69,8 +69,13 @@ public:
     // whatever their counts.
     void ClearResource(EAllocType type);
 
-    // Scenes are not loaded through the cache in this engine: developer test code only.
-    void LoadScene(const std::string& path);
+    // Scenes: this engine runs one scene and has no scene files, so these are stubs that log a
+    // warning and call nothing back (only developer test code would load scenes).
+    enum class LoadSceneMode { Single = 0, Additive = 1 };
+    void LoadScene(const std::string& path, LoadSceneMode mode = LoadSceneMode::Single, EAllocType allocType = EAllocType::Persistent);
+    void LoadSceneAsync(const std::string& path, LoadSceneMode mode, std::function<void()> onSceneStartLoad = nullptr,
+                        std::function<void()> onLoadComplete = nullptr, EAllocType allocType = EAllocType::Persistent);
+    void UnloadScene(const std::string& path, std::function<void()> onComplete = nullptr, bool destroyCache = true);
 
     // High also widens the driver's per-frame budget to 50 ms, BelowNormal sets it back to 2 ms.
     // The game never changes it.
