@@ -1,7 +1,6 @@
 #pragma once
 // Where the configuration reads its files: the built-in text resources ("Config/ChestData") and
-// data assets in bundles ("Assets/ABResource/Config/RangeData.asset"). Kept in this one place so
-// that the readers can move onto the resource manager when it serves data assets.
+// data assets in bundles ("Assets/ABResource/Config/RangeData.asset").
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,8 +16,8 @@ using DataSource = std::function<std::optional<nlohmann::json>(const std::string
 // The installed game's built-in resources (unsafe names are refused and logged by the engine).
 std::optional<std::string> LoadBuiltinText(const std::string& name);
 
-// A data asset from the installed bundles, found through the bundle index. Nothing (logged) when
-// the path is not in the index or its bundle cannot be read.
+// A data asset through the resource manager (allocation class Temp, released with its cache
+// destroyed once read). Nothing (logged by the resource manager) when it cannot be loaded.
 std::optional<nlohmann::json> LoadDataAsset(const std::string& assetPath);
 
 }  // namespace Config

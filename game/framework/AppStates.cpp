@@ -4,6 +4,7 @@
 
 #include "Config/ConfigManger.h"
 #include "Config/ScriptableConfigManager.h"
+#include "resources/ResourceManager.h"
 #include "board/NodeIndex.h"
 #include "engine/core/Time.h"
 #include "engine/system/CrashReporter.h"
@@ -39,7 +40,7 @@ void InstallPoolActions() {
 
 std::vector<InitState::Step> InitState::ManagerSteps() {
     return {
-        {"ResourceManager", nullptr},
+        {"ResourceManager", [] { ABSystem::ResourceManager::Instance().Initialize(); }},
         {"ConfigManger", [] { Config::ConfigManger::Instance().Initialize(); }},
         {"ScriptableConfigManager", [] { ScriptableConfigManager::Instance().Initialize(); }},
         {"SoundManager", nullptr},

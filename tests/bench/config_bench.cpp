@@ -6,12 +6,14 @@
 #include "Config/CurveData.h"
 #include "Config/MonsterData.h"
 #include "Config/ScriptableConfigManager.h"
+#include "resources/ResourceManager.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 
 static void BM_LoadAllTablesAndRanges(benchmark::State& state) {
     engine::Paths::SetContentPath(PB_CONTENT_DIR);
     engine::LogCapture quiet;
+    ABSystem::ResourceManager::Instance().Initialize();
     for (auto _ : state) {
         Config::ConfigManger::Instance().Initialize();
         ScriptableConfigManager::Instance().Initialize();

@@ -8,6 +8,7 @@
 #include "Config/Const.h"
 #include "Config/CurveData.h"
 #include "Config/ScriptableConfigManager.h"
+#include "resources/ResourceManager.h"
 #include "ContentCheck.h"
 #include "engine/system/Log.h"
 #include "framework/CommonFunction.h"
@@ -102,6 +103,7 @@ TEST(ContentCheck, StartUpReadersLoadTheDefaultDataSet) {
     const auto saved = engine::Paths::ContentPath();
     engine::Paths::SetContentPath(PB_CONTENT_DIR);
     engine::LogCapture log;
+    ABSystem::ResourceManager::Instance().Initialize();
     Config::ConfigManger::Instance().Initialize();
     ScriptableConfigManager::Instance().Initialize();
     const auto tuning = CurveData::Load();

@@ -114,11 +114,31 @@ private:
     std::vector<std::string>& errors_;
 };
 
+// A data asset read straight from the bundles of a data directory, through its bundle index.
+std::optional<nlohmann::json> ReadDataAsset(const std::filesystem::path& dataDir, const std::string& assetPath) {
+    const auto dir = dataDir / "AssetBundles";
+    auto indexBundle = engine::AssetBundle::LoadFromFile(dir / "assetbundleconfig");
+    if (!indexBundle) return std::nullopt;
+    auto index = indexBundle->LoadAsset<engine::TextAsset>("AssetBundleConfig");
+    const auto doc = index ? nlohmann::json::parse(index->Text(), nullptr, false) : nlohmann::json();
+    indexBundle->Unload(true);
+    if (!doc.is_object() || !doc.contains("ABList") || !doc["ABList"].is_array()) return std::nullopt;
+    for (const auto& entry : doc["ABList"]) {
+        if (!entry.is_object() || entry.value("Path", std::string()) != assetPath) continue;
+        const auto bundleName = entry.value("ABName", std::string());
+        if (!engine::fs::IsSafeRelativePath(bundleName)) return std::nullopt;
+        auto bundle = engine::AssetBundle::LoadFromFile(dir / bundleName);
+        if (!bundle) return std::nullopt;
+        std::optional<nlohmann::json> result;
+        if (auto data = bundle->LoadAsset<engine::DataAsset>(entry.value("AssetName", std::string()))) result = data->Data();
+        bundle->Unload(true);
+        return result;
+    }
+    return std::nullopt;
+}
+
 void CheckRanges(Checker& c, const std::filesystem::path& dataDir) {
-    const auto saved = engine::Paths::ContentPath();
-    engine::Paths::SetContentPath(dataDir);
-    const auto doc = LoadDataAsset(ScriptableConfigManager::RangeDataPath);
-    engine::Paths::SetContentPath(saved);
+    const auto doc = ReadDataAsset(dataDir, ScriptableConfigManager::RangeDataPath);
     const std::string where = ScriptableConfigManager::RangeDataPath;
     if (!doc) return c.Fail(where, "the range shapes are missing");
     std::vector<std::string> errors;
