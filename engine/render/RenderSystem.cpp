@@ -13,9 +13,10 @@
 namespace engine {
 namespace {
 
-RenderSystem*& CurrentSlot() {
-    static RenderSystem* current = nullptr;
-    return current;
+// Live render systems, oldest first; the newest is the current one.
+std::vector<RenderSystem*>& Live() {
+    static std::vector<RenderSystem*> live;
+    return live;
 }
 
 uint64_t PayloadKey(std::string_view png) {
@@ -25,26 +26,29 @@ uint64_t PayloadKey(std::string_view png) {
 }  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<IRenderBackend> backend, const RenderConfig& config)
-    : backend_(std::move(backend)), clearColor_(config.clearColor), previous_(CurrentSlot()) {
-    CurrentSlot() = this;
-    const LifetimeRef life = life_.Life();
-    SetTextureMaker([this, life](std::string_view png, const std::string& name) -> std::shared_ptr<Texture> {
-        if (!life.Alive() || png.empty()) return nullptr;
-        const uint64_t key = PayloadKey(png);
-        if (badTextures_.count(key)) return nullptr;
-        auto tex = backend_->CreateTexture(png, name);
-        if (!tex) badTextures_.insert(key);
-        return tex;
+    : backend_(std::move(backend)), clearColor_(config.clearColor) {
+    Live().push_back(this);
+    // Textures are made by whichever render system is current when a sprite is first drawn.
+    SetTextureMaker([](std::string_view png, const std::string& name) -> std::shared_ptr<Texture> {
+        RenderSystem* current = Current();
+        return current ? current->MakeTexture(png, name) : nullptr;
     });
 }
 
 RenderSystem::~RenderSystem() {
     Detach();
-    if (CurrentSlot() == this) {
-        CurrentSlot() = previous_;
-        SetTextureMaker(nullptr);
-    }
-    life_.Release();
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (live.empty()) SetTextureMaker(nullptr);
+}
+
+std::shared_ptr<Texture> RenderSystem::MakeTexture(std::string_view png, const std::string& name) {
+    if (png.empty()) return nullptr;
+    const uint64_t key = PayloadKey(png);
+    if (badTextures_.count(key)) return nullptr;
+    auto tex = backend_->CreateTexture(png, name);
+    if (!tex) badTextures_.insert(key);
+    return tex;
 }
 
 std::unique_ptr<RenderSystem> RenderSystem::Create(IPlatform& platform, const RenderConfig& config, std::string* error) {
@@ -53,7 +57,7 @@ std::unique_ptr<RenderSystem> RenderSystem::Create(IPlatform& platform, const Re
     return std::make_unique<RenderSystem>(std::move(backend), config);
 }
 
-RenderSystem* RenderSystem::Current() { return CurrentSlot(); }
+RenderSystem* RenderSystem::Current() { return Live().empty() ? nullptr : Live().back(); }
 
 void RenderSystem::Attach(Scene& scene) {
     Detach();

@@ -64,6 +64,7 @@ private:
         IRenderable* renderable;
         int first, count;  // its levels in levels_, outermost group first
     };
+    std::shared_ptr<Texture> MakeTexture(std::string_view png, const std::string& name);
     void Collect(const Scene& scene);
     void Visit(class GameObject* object);
     bool Before(const Item& a, const Item& b) const;
@@ -72,9 +73,7 @@ private:
     std::unique_ptr<IRenderBackend> backend_;
     Color clearColor_;
     SpriteAtlasCache atlases_;
-    Lifetime life_;      // owner of the texture maker
     Lifetime hookLife_;  // owner of the frame hook
-    RenderSystem* previous_ = nullptr;
     std::unordered_set<uint64_t> badTextures_;  // PNG payloads that did not decode, not retried
 
     // Per-frame scratch.

@@ -592,3 +592,19 @@ TEST_F(RenderTest, TemplatesCarryTheRenderComponents) {
     EXPECT_NE(error.find("drawMode"), std::string::npos) << error;
     RenderComponents::SetMaterialLookup(nullptr);
 }
+
+TEST(RenderSystemTest, CurrentAndTextureMakerFollowTheLiveSystems) {
+    auto a = std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>(540, 960));
+    auto b = std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>(540, 960));
+    EXPECT_EQ(RenderSystem::Current(), b.get());
+    b.reset();
+    EXPECT_EQ(RenderSystem::Current(), a.get());
+    auto sprite = MakeSprite("s", 8, 4);
+    auto tex = std::dynamic_pointer_cast<RenderTexture>(sprite->GetTexture());
+    ASSERT_TRUE(tex);  // still made, by the one left
+    EXPECT_EQ(tex->Owner(), &a->Backend());
+    EXPECT_EQ(tex->Width(), 8);
+    a.reset();
+    EXPECT_EQ(RenderSystem::Current(), nullptr);
+    EXPECT_FALSE(MakeSprite("t")->GetTexture());
+}
