@@ -10,6 +10,7 @@
 
 #include "CommandLine.h"
 #include "engine/core/Application.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/InputScript.h"
@@ -77,8 +78,12 @@ int main(int argc, char** argv) {
     const double fixedDt = cl.fixedDt > 0 ? cl.fixedDt : (cl.headless ? 1.0 / 60.0 : 0.0);
     Time::Reset();
     Application::Reset();
+    AudioConfig audioConfig;
+    audioConfig.headless = cl.headless;
+    AudioSystem audio(CreateAudioBackend(audioConfig));  // before the scene: it outlives the sources
     Scene scene;
     renderer->Attach(scene);
+    audio.Attach(scene);
     GameEntry::Options options;
     options.headless = cl.headless;
     options.developerScene = cl.scene;

@@ -130,9 +130,13 @@ void SkeletalAnimation::ApplyPose() {
     if (!data_) return;
     const auto& partsData = data_->Parts();
     const size_t n = partsData.size();
-    std::vector<const std::string*> attachment(n);
-    std::vector<PartMoveKey> move(n);
-    std::vector<char> hasMove(n, 0);
+    // Scratch kept between frames, so a frame allocates nothing.
+    auto& attachment = scratchAttachment_;
+    auto& move = scratchMove_;
+    auto& hasMove = scratchHasMove_;
+    attachment.resize(n);
+    move.assign(n, PartMoveKey{});
+    hasMove.assign(n, 0);
     for (size_t i = 0; i < n; ++i) attachment[i] = &partsData[i].attachment;
     for (int track = 0; track < AnimationState::kMaxTracks; ++track) {
         const TrackEntry* e = state_->GetCurrent(track);
@@ -148,7 +152,8 @@ void SkeletalAnimation::ApplyPose() {
     }
     sprites_.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        sprites_[i] = data_->ResolveSprite(skin_, static_cast<int>(i), *attachment[i]);
+        const std::string& sprite = data_->ResolveSprite(skin_, static_cast<int>(i), *attachment[i]);
+        if (sprites_[i] != sprite) sprites_[i] = sprite;
         if (i >= parts_.size()) continue;
         PartBinding& b = parts_[i];
         GameObject* o = b.object.Get();

@@ -85,6 +85,9 @@ private:
     std::vector<PartBinding> parts_;
     bool bound_ = false;
     int frameHook_ = 0;
+    std::vector<const std::string*> scratchAttachment_;
+    std::vector<PartMoveKey> scratchMove_;
+    std::vector<char> scratchHasMove_;
 };
 
 }  // namespace engine
