@@ -1,3 +1,4 @@
+// Game rules of CommonFunction: geometry, colours, goals, drops, costs, cells, texts, random.
 #include "framework/CommonFunction.h"
 
 #include <algorithm>
@@ -10,10 +11,7 @@
 #include "Config/BlockData.h"
 #include "Config/MonsterData.h"
 #include "Config/Const.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
 
@@ -233,24 +231,6 @@ std::string CommonFunction::GetStringData(uint32_t id) {
 std::string CommonFunction::RemoveCloneStr(std::string_view text) {
     const auto pos = text.rfind("(Clone)");
     return std::string(pos == std::string_view::npos ? text : text.substr(0, pos));
-}
-
-engine::GameObject* CommonFunction::CopyTemplate(const engine::GameObject* tpl, engine::GameObject* parent) {
-    if (!tpl || !parent || !parent->GetScene()) return nullptr;
-    engine::GameObject* copy = parent->GetScene()->Instantiate(*tpl, parent, false);
-    if (!copy) return nullptr;
-    auto* t = copy->GetTransform();
-    t->SetLocalPosition({0, 0, 0});
-    t->SetLocalScale({1, 1, 1});
-    t->SetLocalRotationZ(0);
-    return copy;
-}
-
-void CommonFunction::SetLayer(engine::Transform* transform, int layer) {
-    if (!transform) return;
-    engine::GameObject* object = transform->GetGameObject();
-    object->SetLayer(layer);
-    for (int i = 0; i < object->ChildCount(); ++i) SetLayer(object->GetChild(i)->GetTransform(), layer);
 }
 
 GameRandom& CommonFunction::MRandom() {

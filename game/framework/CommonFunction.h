@@ -5,6 +5,7 @@
 // group's heading).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,9 @@
 
 enum class EEquipType : int32_t;
 namespace engine {
+class CanvasGroup;
 class GameObject;
+class Material;
 class Transform;
 }  // namespace engine
 
@@ -127,13 +130,22 @@ public:
     // The text before the last "(Clone)", or the whole text.
     static std::string RemoveCloneStr(std::string_view text);
 
-    // --- display
+    // ---- Display helpers (CommonFunctionDisplay.cpp) ----
 
     // A copy of `tpl` under `parent` with local position 0, local scale 1 and no local rotation;
     // nullptr when either is missing. Screens build their list rows and icons with it.
     static engine::GameObject* CopyTemplate(const engine::GameObject* tpl, engine::GameObject* parent);
     // Sets the layer of the object and of all its descendants.
     static void SetLayer(engine::Transform* transform, int layer);
+    // Shows (alpha 1, interactable, blocking touches) or hides (alpha 0, neither) a group.
+    static void SetCanvasGroupEnable(engine::CanvasGroup* group, bool enable);
+    // A screen-UI raycast at the pointer (touch 0) hits anything; false without an event system.
+    static bool IsTouchedGUIObjects();
+    // The grey-out and chapter-lock materials ("MatGray", "MatChapterLock" from the grey-material
+    // path, class Persistent), loaded on first use and kept; nullptr (and a retry on the next
+    // call) when the asset cannot be loaded.
+    static std::shared_ptr<engine::Material> MAT_GRAY();
+    static std::shared_ptr<engine::Material> MAT_CAPTERLOCK();
 
     // --- random
 

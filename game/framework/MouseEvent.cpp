@@ -1,6 +1,9 @@
 #include "framework/MouseEvent.h"
 
+#include <vector>
+
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 engine::Vector3 MouseEvent::Position() {
     if (engine::Input::TouchCount() < 1) return {0, 0, 0};
@@ -18,4 +21,13 @@ bool MouseEvent::IsPointUp() {
     if (engine::Input::TouchCount() < 1) return false;
     const auto phase = engine::Input::GetTouch(0).phase;
     return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled;
+}
+
+bool MouseEvent::IsTouchedGUIObjects() {
+    auto* events = engine::EventSystem::Current();
+    if (!events) return false;
+    static std::vector<engine::RaycastResult> hits;  // reused between calls
+    hits.clear();
+    events->RaycastAll(Position().XY(), hits);
+    return !hits.empty();
 }

@@ -12,4 +12,6 @@ public:
     static bool IsPointMove();
     // Touch 0 has ended or was cancelled.
     static bool IsPointUp();
+    // A screen-UI raycast at the pointer position hits anything; false without an event system.
+    static bool IsTouchedGUIObjects();
 };

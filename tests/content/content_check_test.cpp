@@ -10,6 +10,7 @@
 #include "Config/ScriptableConfigManager.h"
 #include "resources/ResourceManager.h"
 #include "ContentCheck.h"
+#include "engine/render/Material.h"
 #include "engine/system/Log.h"
 #include "framework/CommonFunction.h"
 #include "engine/system/FileSystem.h"
@@ -134,4 +135,19 @@ TEST(ContentCheck, NamedAssetsAreListedWithTheirPlace) {
     ASSERT_NE(find("monster template", "Color1"), nullptr);
     ASSERT_NE(find("sprite", "tu_zuanshi"), nullptr);
     EXPECT_EQ(find("sound", "0"), nullptr);  // empty cells name nothing
+}
+
+TEST(ContentCheck, SharedMaterialsLoadFromTheBundles) {
+    const auto saved = engine::Paths::ContentPath();
+    engine::Paths::SetContentPath(PB_CONTENT_DIR);
+    engine::LogCapture log;
+    ABSystem::ResourceManager::Instance().Initialize();
+    auto grey = CommonFunction::MAT_GRAY();
+    auto lock = CommonFunction::MAT_CAPTERLOCK();
+    engine::Paths::SetContentPath(saved);
+    ASSERT_NE(grey, nullptr) << (log.Records().empty() ? "" : log.Records().back().text);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(grey->Shader(), engine::MaterialShader::Grey);
+    EXPECT_EQ(lock->Shader(), engine::MaterialShader::ChapterLock);
+    EXPECT_EQ(CommonFunction::MAT_GRAY(), grey);  // kept
 }
