@@ -136,8 +136,10 @@ public:
         // InitLayerMasks; 0 until then.
         static inline int32_t Level = 0;
         static inline int32_t Board_Middle = 0;
-        // `layerOf` gives the engine layer number of a name, or a negative number when there is
-        // no such layer (its mask then stays 0).
+        // Names the object layer "Board_Middle" (the first unnamed project layer) when no layer
+        // has that name yet, then builds both masks from the engine's layer names.
+        static void InitLayerMasks();
+        // The same from a given name-to-layer lookup (negative: no such layer, mask 0).
         static void InitLayerMasks(const std::function<int(std::string_view)>& layerOf);
     };
 

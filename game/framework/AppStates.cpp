@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Config/ConfigManger.h"
+#include "Config/Const.h"
 #include "Config/ScriptableConfigManager.h"
 #include "resources/ResourceManager.h"
 #include "board/NodeIndex.h"
@@ -61,6 +62,7 @@ std::vector<InitState::Step> InitState::ManagerSteps() {
 void InitState::Enter() {
     if (engine::CrashReporter::Start(kCrashDebugMode, PB_CRASH_APP_ID)) engine::CrashReporter::EnableExceptionHandler();
     engine::Time::SetTargetFrameRate(60);
+    Const::LayerName::InitLayerMasks();
     InstallPoolActions();
 
     std::string skipped;

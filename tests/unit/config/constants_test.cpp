@@ -6,6 +6,7 @@
 #include "Config/CurveConfig.h"
 #include "Config/CurveData.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Physics2D.h"
 #include "engine/system/Log.h"
 #include "board/NodeIndex.h"
 #include "framework/CommonFunction.h"
@@ -46,6 +47,15 @@ TEST(Const, BoardAndRewardTiers) {
     Const::LayerName::InitLayerMasks([](std::string_view n) { return n == "Level" ? 8 : -1; });
     EXPECT_EQ(Const::LayerName::Level, 256);
     EXPECT_EQ(Const::LayerName::Board_Middle, 0);
+    engine::LayerMask::Reset();
+    Const::LayerName::InitLayerMasks();
+    EXPECT_EQ(Const::LayerName::Level, 1 << 8);  // the engine's built-in "Level"
+    const int middle = engine::LayerMask::NameToLayer("Board_Middle");
+    ASSERT_GE(middle, 9);
+    EXPECT_EQ(Const::LayerName::Board_Middle, 1 << middle);
+    Const::LayerName::InitLayerMasks();  // again: the same layer
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Board_Middle"), middle);
+    engine::LayerMask::Reset();
 }
 
 TEST(CurveData, ParseNamesBadFieldsAndKeepsDefaults) {
