@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
@@ -36,6 +37,20 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     MakeDataHooks();
     Restart();
+}
+
+void Animator::ReadFields(const TemplateFields& fields) {
+    if (fields.Has("controller")) {
+        std::string error;
+        const std::string name = GetGameObject() ? GetGameObject()->Name() : std::string("controller");
+        if (auto c = AnimatorController::FromJson(name, fields.Json()["controller"], &error)) SetController(std::move(c));
+        else fields.Error("controller", error);
+    }
+    if (fields.Has("atlas")) {
+        auto set = std::make_shared<SpriteSet>();
+        set->RequestAtlas(fields.String("atlas"));
+        SetSprites(std::move(set));
+    }
 }
 
 void Animator::MakeDataHooks() {
@@ -290,7 +305,7 @@ void Animator::ApplyPose() {
         if (!o) continue;
         const std::string& value = b.curve->Evaluate(t);
         if (b.setter) (*b.setter)(*o, value);
-        else if (ShowSpriteByName(*o, value, sprites_.get()) == SpriteShown::NotInSet)
+        else if (ShowSpriteByName(*o, value, sprites_.get()) == SpriteShown::NotInSet && !sprites_->Pending())
             WarnOnce("sprite:" + value, "animator on " + o->Path() + ": no sprite '" + value + "' in its sprite set");
     }
 }

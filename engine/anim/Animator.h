@@ -27,6 +27,7 @@
 namespace engine {
 
 class Animator;
+class TemplateFields;
 
 struct AnimatorStateInfo {
     std::string_view name;  // empty without a controller
@@ -82,6 +83,10 @@ public:
     // Hooks on the state of that name, until removed or until the owner is gone.
     int AddStateHook(std::string state, StateHooks hooks, LifetimeRef owner = {});
     void RemoveStateHook(int id);
+
+    // Object-template fields: "controller" (the controller's JSON, inline; named after the
+    // object), "atlas" (a sprite set of that atlas, asked for by name).
+    void ReadFields(const TemplateFields& fields);
 
     // Advances the current state by `seconds`, fires at most one transition, applies the pose and
     // runs the current state's update hooks.

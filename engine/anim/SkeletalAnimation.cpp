@@ -53,6 +53,17 @@ void SkeletalAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
 void SkeletalAnimation::ReadFields(const TemplateFields& fields) {
     skin_ = fields.String("skin", skin_);
     state_->SetTimeScale(fields.Float("timeScale", state_->TimeScale()));
+    if (fields.Has("skeleton")) {
+        std::string error;
+        const std::string name = GetGameObject() ? GetGameObject()->Name() : std::string("skeleton");
+        if (auto data = SkeletonData::FromJson(name, fields.Json()["skeleton"], &error)) SetSkeletonData(std::move(data));
+        else fields.Error("skeleton", error);
+    }
+    if (fields.Has("atlas")) {
+        auto set = std::make_shared<SpriteSet>();
+        set->RequestAtlas(fields.String("atlas"));
+        SetSprites(std::move(set));
+    }
 }
 
 void SkeletalAnimation::OnEnable() {
@@ -151,6 +162,11 @@ void SkeletalAnimation::ApplyPose() {
         }
     }
     sprites_.resize(n);
+    const SpriteSet* set = spriteSet_.get();
+    if (set && set->Version() != spriteVersion_) {
+        spriteVersion_ = set->Version();
+        for (PartBinding& b : parts_) b.shownSet = false;
+    }
     for (size_t i = 0; i < n; ++i) {
         const std::string& sprite = data_->ResolveSprite(skin_, static_cast<int>(i), *attachment[i]);
         if (sprites_[i] != sprite) sprites_[i] = sprite;
@@ -161,7 +177,7 @@ void SkeletalAnimation::ApplyPose() {
         if (!b.shownSet || b.shown != sprites_[i]) {
             b.shown = sprites_[i];
             b.shownSet = true;
-            if (ShowSpriteByName(*o, b.shown, spriteSet_.get()) == SpriteShown::NotInSet)
+            if (ShowSpriteByName(*o, b.shown, set) == SpriteShown::NotInSet && !set->Pending())
                 Log::Warning("skeleton '" + data_->Name() + "' on " + o->Path() + ": no sprite '" + b.shown + "' in its sprite set");
         }
         if (hasMove[i] || b.moved) {

@@ -57,7 +57,8 @@ public:
     void Step(float seconds);
     void ApplyPose();
 
-    // Object-template fields: "skin" (checked once the skeleton data is set), "timeScale".
+    // Object-template fields: "skeleton" (the skeleton's JSON, inline; named after the object),
+    // "skin", "timeScale", "atlas" (a sprite set of that atlas, asked for by name).
     void ReadFields(const TemplateFields& fields);
 
 protected:
@@ -85,6 +86,7 @@ private:
     std::vector<PartBinding> parts_;
     bool bound_ = false;
     int frameHook_ = 0;
+    int spriteVersion_ = -1;
     std::vector<const std::string*> scratchAttachment_;
     std::vector<PartMoveKey> scratchMove_;
     std::vector<char> scratchHasMove_;

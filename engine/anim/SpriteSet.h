@@ -14,17 +14,27 @@ namespace engine {
 
 class GameObject;
 
-class SpriteSet {
+class SpriteSet : public std::enable_shared_from_this<SpriteSet> {
 public:
     // A later sprite of the same name replaces the earlier.
     void Add(std::shared_ptr<Sprite> sprite);
     // A packed sprite for every frame of the atlas; they draw from the atlas by its name.
     void AddAtlas(const SpriteAtlas& atlas);
+    // Asks for the atlas by name through SpriteAtlasManager and adds its frames when it arrives
+    // (at once or in a later frame; an answer after the set is gone is dropped). The set must be
+    // held by a shared_ptr. False, with a warning, when nobody answers atlas requests.
+    bool RequestAtlas(const std::string& atlasName);
     std::shared_ptr<Sprite> Find(std::string_view name) const;
     size_t Size() const { return sprites_.size(); }
+    // Grows whenever sprites are added, so users can show them again.
+    int Version() const { return version_; }
+    // An atlas was asked for and has not arrived.
+    bool Pending() const { return pending_ > 0; }
 
 private:
     std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites_;
+    int version_ = 0;
+    int pending_ = 0;
 };
 
 enum class SpriteShown { Shown, NotInSet, NoTarget };
