@@ -42,6 +42,14 @@ public:
     mutable std::string _desStr;
     mutable std::string _spritename;
 
+    // The task's text: the LanguageData format of DesId filled by type (target count and the
+    // material, monster kind or weapon name); the unformatted text, with an error log, when a row
+    // it names is missing. Kept once computed.
+    const std::string& DesValue() const;
+    // The task's icon: the material's or monster kind's Icon, "icon_goblin" for goblin tasks, ""
+    // for the other types or a missing row (logged). Kept once computed.
+    const std::string& DesSpriteName() const;
+
     static constexpr const char* kTableName = "TaskDailyData";
     uint32_t Key() const override { return ID; }
     void Read(Internal::RowReader& r) override;

@@ -12,6 +12,10 @@
 #include "framework/GameState.h"
 #include "framework/MDebug.h"
 #include "framework/ObjectPoolWithAction.h"
+#include "progress/PlayerData.h"
+#include "progress/PlayerManager.h"
+#include "progress/RedPointManager.h"
+#include "progress/TaskManager.h"
 
 #ifndef PB_CRASH_APP_ID
 #define PB_CRASH_APP_ID "5c1e0a7b93"
@@ -47,15 +51,15 @@ std::vector<InitState::Step> InitState::ManagerSteps() {
         {"SoundManager", nullptr},
         {"UIManager", nullptr},
         {"GameAnalyticsUtil", nullptr},
-        {"PlayerData", nullptr},
-        {"TaskManager", nullptr},
+        {"PlayerData", [] { PlayerData::Instance()->Initialize(); }},
+        {"TaskManager", [] { TaskManager::Instance()->Initialize(); }},
         {"BossFactory", nullptr},
-        {"PlayerManager", nullptr},
+        {"PlayerManager", [] { PlayerManager::Instance().Initialize(); }},
         {"LevelManager", nullptr},
         {"SelectionLine", nullptr},
         {"SelectionOne", nullptr},
         {"GuideManager", nullptr},
-        {"RedPointManager", nullptr},
+        {"RedPointManager", [] { RedPointManager::Instance()->Initialize(); }},
     };
 }
 
@@ -74,7 +78,7 @@ void InitState::Enter() {
         }
     }
     if (!skipped.empty()) Missing("manager start-up of " + skipped);
-    Missing("the weapon durability refill");
+    PlayerData::Instance()->AutoRecoverWeaponDurability();
     Missing("GuideLineManager");
     GameState::ChangeState(MenuState::NAME);
 }

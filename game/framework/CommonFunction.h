@@ -19,6 +19,9 @@
 #include "framework/GameRandom.h"
 
 enum class EEquipType : int32_t;
+namespace Config {
+class EquipData;
+}
 namespace engine {
 class CanvasGroup;
 class GameObject;
@@ -113,6 +116,23 @@ public:
     // than 3 entries are short and they miss at most 20 in sum. `owned` gives the player's count
     // of a material.
     static bool CanGuideSmithyWeaponCreate(const std::vector<ResDrop>& createList, const std::function<int32_t(uint32_t)>& owned);
+
+    // --- costs and weapons over the player's data (CommonFunctionPlayer.cpp)
+
+    // The player owns at least SourceNum of SourceID.
+    static bool CheckSourceEnough(const ResDrop& cost);
+    // Every cost is affordable (an empty list is).
+    static bool CheckSourceEnough(const std::vector<ResDrop>& costs);
+    // SourceNum minus the owned amount (0 or less when affordable).
+    static int CheckSourceNoEnough(const ResDrop& cost);
+    // Spends the cost (PlayerData::ConsumeSource).
+    static void UseSource(const ResDrop& cost);
+    // UseSource for each entry in order; callers check affordability first.
+    static void UseSourceList(const std::vector<ResDrop>& costs);
+    static bool CheckWeaponHas(uint32_t id);
+    static bool CheckWeaponUsed(uint32_t id);
+    // UnlockLevelFinish 0 or less, or that normal-mode level passed.
+    static bool CheckWeaponUnlock(const Config::EquipData& row);
 
     // --- configuration cells and texts
 

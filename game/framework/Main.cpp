@@ -7,6 +7,7 @@
 #include "framework/AppStates.h"
 #include "framework/GameState.h"
 #include "framework/Scheduler.h"
+#include "progress/PlayerData.h"
 
 void Main::Start() {
     GameState::AddState(InitState::NAME, std::make_unique<InitState>());
@@ -21,6 +22,7 @@ void Main::Update() {
     if (engine::Application::BackKeyDown()) {
         // The back key saves what a player would lose if the SDK then closes the app.
         engine::Settings::Save();
+        if (PlayerData* player = PlayerData::Instance()) player->SaveData();
     }
 }
 
