@@ -2,10 +2,11 @@
 
 #include "Config/ConfigManger.h"
 #include "Config/EquipData.h"
-#include "engine/core/Scene.h"
+#include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/Transform.h"
-#include "framework/MDebug.h"
 #include "progress/PlayerData.h"
+#include "resources/ABSourcePath.h"
+#include "resources/ObjectManager.h"
 
 namespace {
 
@@ -14,14 +15,16 @@ PlayerManager::Instancer& TheInstancer() {
     return instancer;
 }
 
-PlayerManager::SkinApplier& TheSkinApplier() {
-    static PlayerManager::SkinApplier applier;
-    return applier;
+// Local placement, kept for the whole run.
+engine::GameObject* InstantiateHero(const std::string& path, engine::GameObject* parent) {
+    if (auto& instancer = TheInstancer()) return instancer(path, parent);
+    return ABSystem::ObjectManager::Instance().Instantiate(path, parent, false, EAllocType::Persistent);
 }
 
-// The one call into the skeletal-clip player.
+// The skeletal-clip player on the hero or one of its children takes the skin (it logs a skin its
+// skeleton does not have).
 void ApplySkin(engine::GameObject& go, const std::string& skin) {
-    if (auto& applier = TheSkinApplier()) applier(go, skin);
+    if (auto* player = go.GetComponentInChildren<engine::SkeletalAnimation>(true)) player->SetSkin(skin);
 }
 
 const Config::EquipData* SwordRow(uint32_t id) {
@@ -32,7 +35,6 @@ const Config::EquipData* SwordRow(uint32_t id) {
 }  // namespace
 
 void PlayerManager::SetInstancer(Instancer instancer) { TheInstancer() = std::move(instancer); }
-void PlayerManager::SetSkinApplier(SkinApplier applier) { TheSkinApplier() = std::move(applier); }
 
 void PlayerManager::Initialize() { _latestSword = std::make_unique<Extend::PlayerPrefsValues::PrefsInt>(LatestSwordKey, 0); }
 
@@ -52,12 +54,8 @@ engine::GameObject* PlayerManager::SpawnPlayerObj(engine::Transform* parent, EPl
     engine::Ref<engine::GameObject>& slot = showType == EPlayerShowType::Scene ? _playerObj : _playerUIObj;
     engine::GameObject* obj = Live(slot);
     if (!obj) {
-        const char* path = showType == EPlayerShowType::Scene ? PlayerPath : UIPlayerPath;
-        if (!TheInstancer()) {
-            MDebug::LogError(std::string("hero object not made: nothing instances templates yet (") + path + ")");
-            return nullptr;
-        }
-        obj = TheInstancer()(path, parent ? parent->GetGameObject() : nullptr);
+        const std::string path = showType == EPlayerShowType::Scene ? ABSourcePath::GetPlayerPath() : ABSourcePath::GetUIPlayerPath();
+        obj = InstantiateHero(path, parent ? parent->GetGameObject() : nullptr);
         if (!obj) return nullptr;
         slot = obj;
     }
@@ -66,7 +64,7 @@ engine::GameObject* PlayerManager::SpawnPlayerObj(engine::Transform* parent, EPl
 }
 
 void PlayerManager::RecyclePlayerObj(engine::GameObject* obj, EPlayerShowType showType) {
-    if (obj && obj->GetScene()) obj->GetScene()->Destroy(obj);
+    if (obj) ABSystem::ObjectManager::Instance().ReleaseObj(obj, true);
     (showType == EPlayerShowType::Scene ? _playerObj : _playerUIObj).Reset();
 }
 

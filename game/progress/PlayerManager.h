@@ -3,11 +3,9 @@
 // skin of the sword equipped or used last, kept in the setting "PlayerManager_latestSword" (0 =
 // none, "skin_normal").
 //
-// Two engine services are reached through one small function each, installed at start-up by the
-// subsystems that own them: the instancing of the hero templates (the resource system's object
-// manager) and the skin of a skeletal animation (the skeletal-clip player on the hero or one of its
-// children). Without an instancer SpawnPlayerObj gives nothing (logged); without a skin applier
-// skins are decided and stored but not drawn.
+// The hero objects are copies of the hero templates made by the resource system's object manager
+// (tests may install another instancer); a skin goes to the skeletal-clip player on the hero or
+// one of its children.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,17 +26,11 @@ class PlayerManager : public Singleton<PlayerManager> {
 public:
     static constexpr const char* LatestSwordKey = "PlayerManager_latestSword";
     static constexpr const char* NormalSkin = "skin_normal";
-    // The hero templates (the asset paths of the board hero and the screen hero).
-    static constexpr const char* PlayerPath = "Assets/ABResource/Prefab/Monster/Player.prefab";
-    static constexpr const char* UIPlayerPath = "Assets/ABResource/Prefab/UI/Player.prefab";
-
     // Makes a copy of the template at `path` under `parent`, keeping local placement, allocation
     // class Persistent; nullptr when it cannot.
     using Instancer = std::function<engine::GameObject*(const std::string& path, engine::GameObject* parent)>;
-    // Gives the skeletal animation on `go` or its children the named skin.
-    using SkinApplier = std::function<void(engine::GameObject& go, const std::string& skin)>;
+    // nullptr: the object manager's (the default).
     static void SetInstancer(Instancer instancer);
-    static void SetSkinApplier(SkinApplier applier);
 
     // Binds the stored latest sword.
     void Initialize() override;
@@ -46,7 +38,7 @@ public:
     // The hero object of that kind, made under `parent` on the first request (or after it was
     // destroyed); an existing one is returned as it is. Either way it gets the latest sword's skin.
     engine::GameObject* SpawnPlayerObj(engine::Transform* parent, EPlayerShowType showType);
-    // Hands a hero object back for destruction and forgets it.
+    // Hands a hero object back to the object manager, destroyed, and forgets it.
     void RecyclePlayerObj(engine::GameObject* obj, EPlayerShowType showType);
 
     // The named skin, "skin_normal" for an empty name; nothing when go is null.

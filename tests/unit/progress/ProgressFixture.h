@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "Config/ConfigManger.h"
+#include "engine/anim/SkeletalAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/system/Clock.h"
@@ -119,10 +121,12 @@ protected:
         ProgressLinks::SetAnalyticsSink([this](std::string_view e, uint32_t id, int v) { events.push_back({std::string(e), id, v}); });
         ProgressLinks::SetLevelPassQuery([this](int id) { return passed.count(id) != 0; });
         ProgressLinks::SetCurrentLevelQuery([this] { return currentLevel; });
-        PlayerManager::SetSkinApplier([this](engine::GameObject& go, const std::string& skin) { skins[&go] = skin; });
+        // A hero whose skeletal-clip player sits on a child and knows the sword skins.
         PlayerManager::SetInstancer([this](const std::string& path, engine::GameObject* parent) {
             ++instanced;
-            return scene_.CreateObject(path, parent);
+            engine::GameObject* hero = scene_.CreateObject(path, parent);
+            scene_.CreateObject("spine", hero)->AddComponent<engine::SkeletalAnimation>()->SetSkeletonData(HeroSkeleton());
+            return hero;
         });
         SetLocal(2024, 5, 1, 12, 0, 0);
         tables.Set("EquipData", EquipRows()).Set("ChestData", ChestRows()).Set("SourceData", SourceRows());
@@ -134,7 +138,6 @@ protected:
         Scheduler::Instance().Clear();
         MessageCenter::Clear();
         ProgressLinks::Reset();
-        PlayerManager::SetSkinApplier(nullptr);
         PlayerManager::SetInstancer(nullptr);
         Config::ConfigManger::Instance().Clear();
         engine::Settings::Use(nullptr);
@@ -191,7 +194,22 @@ protected:
     std::vector<Event> events;
     std::map<int, bool> passed;
     int currentLevel = 7;
-    std::map<const engine::GameObject*, std::string> skins;
+    // The skin the hero's skeletal-clip player shows.
+    static std::string SkinOf(const engine::GameObject* hero) {
+        auto* player = hero ? hero->GetComponentInChildren<engine::SkeletalAnimation>(true) : nullptr;
+        return player ? player->Skin() : "<no player>";
+    }
+    static std::shared_ptr<const engine::SkeletonData> HeroSkeleton() {
+        nlohmann::json skins = nlohmann::json::object();
+        for (const char* s : {"skin_normal", "skin_taomujian", "skin_baojian", "skin_qingtongjian", "skin_xuanbingjian"})
+            skins[s] = {{"sword", {{"sword", std::string(s) + "_sprite"}}}};
+        std::string error;
+        auto data = engine::SkeletonData::FromJson(
+            "hero", {{"parts", {{{"name", "sword"}, {"attachment", "sword"}}}}, {"skins", skins}, {"animations", nlohmann::json::object()}},
+            &error);
+        EXPECT_TRUE(data) << error;
+        return data;
+    }
     int instanced = 0;
     Tables tables;
 

@@ -189,26 +189,26 @@ TEST_F(PlayerRules, TheHeroWearsTheLatestEquippedSword) {
     engine::GameObject* hero = PlayerManager::Instance().SpawnPlayerObj(boardRoot->GetTransform(), EPlayerShowType::Scene);
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->GetParent(), boardRoot);
-    EXPECT_EQ(skins[hero], "skin_normal") << "a first run with no stored sword";
+    EXPECT_EQ(SkinOf(hero), "skin_normal") << "a first run with no stored sword";
     EXPECT_EQ(PlayerManager::Instance().SpawnPlayerObj(nullptr, EPlayerShowType::Scene), hero);
     EXPECT_EQ(instanced, 1);
 
     pd->UseWeapon(101);
-    EXPECT_EQ(skins[hero], "skin_taomujian");
+    EXPECT_EQ(SkinOf(hero), "skin_taomujian");
     pd->UseWeapon(103);  // a shield changes nothing
-    EXPECT_EQ(skins[hero], "skin_taomujian");
+    EXPECT_EQ(SkinOf(hero), "skin_taomujian");
     pd->UseWeapon(104);
-    EXPECT_EQ(skins[hero], "skin_qingtongjian");
+    EXPECT_EQ(SkinOf(hero), "skin_qingtongjian");
     EXPECT_EQ(store_.GetInt("PlayerManager_latestSword"), 104);
 
     pd->UnloadWeapon(103);  // not the latest sword
     EXPECT_EQ(store_.GetInt("PlayerManager_latestSword"), 104);
     pd->UnloadWeapon(104);  // the sword in slot 0 takes over
     EXPECT_EQ(store_.GetInt("PlayerManager_latestSword"), 101);
-    EXPECT_EQ(skins[hero], "skin_taomujian");
+    EXPECT_EQ(SkinOf(hero), "skin_taomujian");
     pd->UnloadWeapon(101);
     EXPECT_EQ(store_.GetInt("PlayerManager_latestSword"), 0);
-    EXPECT_EQ(skins[hero], "skin_normal");
+    EXPECT_EQ(SkinOf(hero), "skin_normal");
 }
 
 TEST_F(PlayerRules, ASwordPushedOutOfTheSlotsTakesItsSkinAlong) {
@@ -217,38 +217,33 @@ TEST_F(PlayerRules, ASwordPushedOutOfTheSlotsTakesItsSkinAlong) {
     pd->UseWeapon(103);
     pd->UseWeapon(301);
     pd->UseWeapon(102);  // pushes 104 out; 102 is a sword
-    EXPECT_EQ(skins[hero], "skin_baojian");
+    EXPECT_EQ(SkinOf(hero), "skin_baojian");
     pd->UnloadWeapon(102);
     pd->UseWeapon(104);
     pd->UseWeapon(101);  // pushes out 103 (a shield); 101 becomes the latest sword
     EXPECT_EQ(pd->CurUsedWeapon(), (std::vector<uint32_t>{104, 101, 301}));
     pd->UseWeapon(103);  // pushes out 301 (a bow): the skin stays
-    EXPECT_EQ(skins[hero], "skin_taomujian");
+    EXPECT_EQ(SkinOf(hero), "skin_taomujian");
     pd->UseWeapon(301);  // pushes out 104, a sword that is not the latest: the skin stays
     EXPECT_EQ(pd->CurUsedWeapon(), (std::vector<uint32_t>{301, 101, 103}));
-    EXPECT_EQ(skins[hero], "skin_taomujian");
+    EXPECT_EQ(SkinOf(hero), "skin_taomujian");
     pd->UseWeapon(401);  // pushes out 101, the latest sword, and no sword is left equipped
     EXPECT_EQ(pd->CurUsedWeapon(), (std::vector<uint32_t>{301, 401, 103}));
     EXPECT_EQ(store_.GetInt("PlayerManager_latestSword"), 0);
-    EXPECT_EQ(skins[hero], "skin_normal");
+    EXPECT_EQ(SkinOf(hero), "skin_normal");
 }
 
 TEST_F(PlayerRules, ADestroyedHeroIsMadeAgainWithTheStoredSkin) {
     pd->UseWeapon(104);
     engine::GameObject* hero = PlayerManager::Instance().SpawnPlayerObj(nullptr, EPlayerShowType::Scene);
-    EXPECT_EQ(skins[hero], "skin_qingtongjian");
+    EXPECT_EQ(SkinOf(hero), "skin_qingtongjian");
     scene_.DestroyImmediate(hero);
     engine::GameObject* again = PlayerManager::Instance().SpawnPlayerObj(nullptr, EPlayerShowType::Scene);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(instanced, 2);
-    EXPECT_EQ(skins[again], "skin_qingtongjian");
+    EXPECT_EQ(SkinOf(again), "skin_qingtongjian");
     engine::GameObject* ui = PlayerManager::Instance().SpawnPlayerObj(nullptr, EPlayerShowType::UI);
     EXPECT_NE(ui, again);
-    EXPECT_EQ(ui->Name(), PlayerManager::UIPlayerPath);
-
-    PlayerManager::SetInstancer(nullptr);
-    scene_.DestroyImmediate(again);
-    engine::LogCapture log;
-    EXPECT_EQ(PlayerManager::Instance().SpawnPlayerObj(nullptr, EPlayerShowType::Scene), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(ui->Name(), "Assets/ABResource/Prefab/UI/Player.prefab");
+    EXPECT_EQ(again->Name(), "Assets/ABResource/Prefab/Monster/Player.prefab");
 }
