@@ -44,14 +44,20 @@ void EventSystem::OnDisable() {
     std::erase_if(EnabledSystems(), [this](const Ref<EventSystem>& r) { return r.Get() == this || !r; });
     if (Scene* scene = GetScene(); scene && hookId_) scene->RemoveFrameHook(hookId_);
     hookId_ = 0;
-    // Pointers held now end without clicks.
-    for (auto& [id, data] : pointers_) {
+    if (processing_) releasePending_ = true;  // a handler disabled us: the records are in use
+    else ReleaseAllPointers();
+}
+
+void EventSystem::ReleaseAllPointers() {
+    std::map<int, PointerEventData> held;
+    held.swap(pointers_);
+    for (auto& [id, data] : held) {
         (void)id;
         if (data.pointerPress) ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data, [](auto& h, auto& d) { h.OnPointerUp(d); });
         if (data.dragging && data.pointerDrag)
             ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), data, [](auto& h, auto& d) { h.OnEndDrag(d); });
+        HandlePointerExitAndEnter(data, nullptr);
     }
-    pointers_.clear();
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out) {
@@ -81,6 +87,20 @@ void EventSystem::Process() {
     Canvas::UpdateCanvases(*scene);
     frameGraphics_ = CanvasGraphics::Collect(*scene);
 
+    processing_ = true;
+    struct Unwind {
+        EventSystem* es;
+        Ref<EventSystem> self;
+        ~Unwind() {
+            if (!self) return;
+            es->processing_ = false;
+            if (es->releasePending_) {
+                es->releasePending_ = false;
+                es->ReleaseAllPointers();
+            }
+        }
+    } unwind{this, self};
+
     const std::vector<Touch> touches = Input::Touches();
     for (const Touch& t : touches) {
         if (!self || !IsActiveAndEnabled()) return;
@@ -99,7 +119,7 @@ void EventSystem::Process() {
         data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
 
         ProcessPress(data, pressed, released, t.phase == TouchPhase::Cancelled);
-        if (!self) return;
+        if (!self || releasePending_) return;
         if (!released) {
             ProcessMove(data);
             ProcessDrag(data);

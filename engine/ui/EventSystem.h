@@ -56,7 +56,12 @@ private:
     void ProcessDrag(PointerEventData& data);
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
 
+    // Ends every pointer held now: up and end-drag events, no clicks.
+    void ReleaseAllPointers();
+
     std::map<int, PointerEventData> pointers_;
+    bool processing_ = false;       // inside Process: pointer records are in use
+    bool releasePending_ = false;   // disabled while processing: release once Process unwinds
     std::vector<CanvasGraphic> frameGraphics_;
     std::vector<RaycastResult> hits_;
     int hookId_ = 0;

@@ -284,6 +284,23 @@ TEST_F(UiEventsTest, NonInteractableButtonSwallowsTouchesAndListenersMayReenter)
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(second, 1);
 
+    // A listener that switches the event system off while it dispatches: the press ends cleanly.
+    GameObject* esGo = scene.Find("EventSystem");
+    int offClicks = 0;
+    const int off = button->OnClick().AddListener([&] {
+        ++offClicks;
+        esGo->SetActive(false);
+    });
+    Tap({0, 0});
+    EXPECT_EQ(offClicks, 1);
+    EXPECT_EQ(EventSystem::Current(), nullptr);
+    Tap({0, 0});
+    EXPECT_EQ(offClicks, 1);
+    button->OnClick().RemoveListener(off);
+    esGo->SetActive(true);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 4);
+
     // A listener owned by a destroyed object no longer runs.
     GameObject* owner = scene.CreateObject("Owner");
     int owned = 0;
@@ -291,7 +308,7 @@ TEST_F(UiEventsTest, NonInteractableButtonSwallowsTouchesAndListenersMayReenter)
     scene.Destroy(owner);
     Tap({0, 0});
     EXPECT_EQ(owned, 0);
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(clicks, 5);
 }
 
 TEST_F(UiEventsTest, TogglesFlipAndGroupsKeepOneOn) {
