@@ -61,11 +61,13 @@ struct QuadDraw {
     Rect localRect{0, 0, 1, 1};
 };
 
-// One line of text; `position` is the top-left of its line box (window pixels).
+// One line of text; `position` is the top-left of its line box (window pixels). The run is
+// rasterised at the style's pixel size and drawn `scale` times that size.
 struct TextDraw {
     std::string_view text;  // UTF-8, one line
     TextStyle style;
     Vector2 position;
+    float scale = 1.0f;
 };
 
 class IRenderBackend {

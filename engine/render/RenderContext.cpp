@@ -132,16 +132,24 @@ void RenderContext::FillRect(const Transform* space, const Rect& local, Color co
 }
 
 void RenderContext::DrawText(std::string_view text, const TextStyle& style, const Transform* space, Vector2 localTopLeft,
-                             float unitsPerStylePixel) {
+                             float unitsPerStylePixel, TextRaster raster) {
     if (text.empty()) return;
     const Mapping m = Map(space);
     const float ppu = m.ey.Magnitude() * unitsPerStylePixel;
+    const float exact = style.pixelSize * ppu;
+    int size = static_cast<int>(std::lround(exact));
+    if (size < 1) return;
+    if (raster == TextRaster::Stepped && size > 32) {
+        const int step = size > 96 ? 8 : 4;
+        size = std::max(32, static_cast<int>(std::lround(exact / step)) * step);
+    }
     TextDraw t;
     t.text = text;
     t.style = style;
-    t.style.pixelSize = static_cast<int>(std::lround(style.pixelSize * ppu));
-    if (t.style.pixelSize < 1) return;
-    t.style.outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * ppu))) : 0;
+    t.style.pixelSize = size;
+    t.scale = exact / static_cast<float>(size);
+    if (raster == TextRaster::Exact) t.scale = 1.0f;
+    t.style.outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * ppu / t.scale))) : 0;
     t.position = m(localTopLeft.x, localTopLeft.y);
     backend_.DrawText(t);
 }

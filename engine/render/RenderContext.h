@@ -53,11 +53,16 @@ public:
                     Color color, const Material* material, std::string_view label);
     // A colour fill (or a mask material's darkening) over a local rectangle.
     void FillRect(const Transform* space, const Rect& local, Color color, const Material* material, std::string_view label);
+    // How text that changes size on screen is rasterised: Exact draws at the on-screen size;
+    // Stepped (world text under a zooming camera) rasterises at the nearest of fewer sizes (every
+    // pixel up to 32, every 4 up to 96, every 8 above) and scales, so a zoom does not render every
+    // label again on every frame.
+    enum class TextRaster { Exact, Stepped };
     // One line of text; its line box's top-left at `localTopLeft`. The style's pixel size and
     // outline count `unitsPerStylePixel` local units each (1 for canvas units) and become
     // on-screen pixels by the space's vertical scale. Text is drawn upright (rotation is ignored).
     void DrawText(std::string_view text, const TextStyle& style, const Transform* space, Vector2 localTopLeft,
-                  float unitsPerStylePixel = 1.0f);
+                  float unitsPerStylePixel = 1.0f, TextRaster raster = TextRaster::Exact);
     // Clips to the on-screen bounds of a local rectangle until the matching PopClip.
     void PushClip(const Transform* space, const Rect& local);
     void PopClip();

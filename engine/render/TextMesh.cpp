@@ -56,7 +56,7 @@ void TextMesh::Render(RenderContext& context) {
         const float x = alignment_ == TextAlignment::Left     ? bounds.XMin()
                         : alignment_ == TextAlignment::Center ? bounds.XMin() + (bounds.width - w) * 0.5f
                                                               : bounds.XMax() - w;
-        context.DrawText(line, style, GetTransform(), {x, top}, u);
+        context.DrawText(line, style, GetTransform(), {x, top}, u, RenderContext::TextRaster::Stepped);
         top -= lineH;
     }
 }

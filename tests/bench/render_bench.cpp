@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <string>
 #include <memory>
 #include <random>
 #include <vector>
@@ -62,9 +64,14 @@ void BuildBoard(Scene& scene) {
     }
 }
 
-void RunFrames(benchmark::State& state, Scene& scene) {
+// zoom: the board camera's size swings between 4.8 and 3.6 over 60 frames, as when it follows
+// the hero, so world labels change their on-screen size every frame.
+void RunFrames(benchmark::State& state, Scene& scene, bool zoom = false) {
     std::vector<double> ms;
+    Camera* cam = scene.Find("Main Camera")->GetComponent<Camera>();
+    int frame = 0;
     for (auto _ : state) {
+        if (zoom) cam->SetOrthographicSize(4.2f + 0.6f * std::cos(++frame * 6.2831853f / 60.0f));
         const auto t0 = std::chrono::steady_clock::now();
         scene.Tick(1.0 / 60);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -90,10 +97,10 @@ void BM_RenderFrameSoftware(benchmark::State& state) {
     render->Attach(scene);
     BuildBoard(scene);
     scene.Tick(1.0 / 60);  // textures and text made once
-    RunFrames(state, scene);
-    state.SetLabel(render->Backend().Name());
+    RunFrames(state, scene, state.range(0) != 0);
+    state.SetLabel(std::string(render->Backend().Name()) + (state.range(0) ? " zooming" : ""));
 }
-BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_RenderFrameSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_RenderFrameHeadless(benchmark::State& state) {
     Time::Reset();

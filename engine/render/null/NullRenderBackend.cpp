@@ -46,6 +46,7 @@ void NullRenderBackend::DrawText(const TextDraw& t) {
     c.color = t.style.color;
     c.style = t.style;
     c.position = t.position;
+    c.scale = t.scale;
     calls_.push_back(std::move(c));
 }
 

@@ -17,8 +17,9 @@ struct DrawCall {
     Color color = Color::White();
     std::array<Vector2, 4> corners{};  // Quad: window pixels; Clip: the rectangle's corners
     Vector2 uvMin, uvMax;
-    TextStyle style;  // Text
+    TextStyle style;  // Text: the raster size is style.pixelSize
     Vector2 position;  // Text
+    float scale = 1.0f;  // Text
 };
 
 class NullTexture final : public RenderTexture {

@@ -346,16 +346,16 @@ void SdlRenderBackend::DrawText(const TextDraw& t) {
     SDL_Renderer* r = device_->renderer;
     const Color& oc = t.style.outlineColor;
     if (e->outline) {
-        const float o = static_cast<float>(t.style.outline);
+        const float o = static_cast<float>(t.style.outline) * t.scale;
         SDL_SetTextureColorMod(e->outline, Byte(oc.r), Byte(oc.g), Byte(oc.b));
         SDL_SetTextureAlphaMod(e->outline, Byte(oc.a * t.style.color.a));
-        const SDL_FRect dst{t.position.x - o, t.position.y - o, static_cast<float>(e->ow), static_cast<float>(e->oh)};
+        const SDL_FRect dst{t.position.x - o, t.position.y - o, e->ow * t.scale, e->oh * t.scale};
         SDL_RenderCopyF(r, e->outline, nullptr, &dst);
     }
     const Color& c = t.style.color;
     SDL_SetTextureColorMod(e->fill, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(e->fill, Byte(c.a));
-    const SDL_FRect dst{t.position.x, t.position.y, static_cast<float>(e->w), static_cast<float>(e->h)};
+    const SDL_FRect dst{t.position.x, t.position.y, e->w * t.scale, e->h * t.scale};
     SDL_RenderCopyF(r, e->fill, nullptr, &dst);
 }
 

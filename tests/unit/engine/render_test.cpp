@@ -514,9 +514,24 @@ TEST_F(RenderTest, WorldTextIsDrawnAtItsOnScreenSize) {
     EXPECT_NEAR(b.Center().y, 0, 1e-4);
 
     // Zooming the camera out halves the raster size.
-    scene.Find("cam")->GetComponent<Camera>()->SetOrthographicSize(9.6f);
+    Camera* cam = scene.Find("cam")->GetComponent<Camera>();
+    cam->SetOrthographicSize(9.6f);
     Frame();
     EXPECT_EQ(backend->Calls()[2].style.pixelSize, 20);
+    EXPECT_FLOAT_EQ(backend->Calls()[2].scale, 1.0f);
+
+    // Above 32 pixels a zoom moves through fewer raster sizes, scaled to the exact size.
+    struct Case {
+        float size;  // camera size; 4.8 shows the text at 40 pixels
+        int raster;
+    };
+    for (const Case& c : {Case{4.8f / 1.05f, 44}, Case{4.8f / 1.02f, 40}, Case{4.8f / 3.0f, 120}, Case{4.8f / 0.9f, 36}}) {
+        cam->SetOrthographicSize(c.size);
+        Frame();
+        const DrawCall& d = backend->Calls()[2];
+        EXPECT_EQ(d.style.pixelSize, c.raster) << c.size;
+        EXPECT_NEAR(d.style.pixelSize * d.scale, 40 * 4.8f / c.size, 0.01f) << c.size;
+    }
 }
 
 TEST_F(RenderTest, HeadlessScreenshotWarnsAndWritesNothing) {
