@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/GameState.h"
 #include "framework/Main.h"
+#include "Config/CurveConfig.h"
 
 namespace GameEntry {
 namespace {
@@ -46,6 +47,8 @@ void BuildUIRoot(engine::Scene& scene) {
 
 void BuildScene(engine::Scene& scene) {
     engine::GameObject* main = scene.CreateObject("Main");
+    // The tuning values are part of the scene from the start (read from their data file on wake).
+    scene.CreateObject("CurveConfig", main)->AddComponent<CurveConfig>();
     BuildUIRoot(scene);
     scene.CreateObject("BoardRoot");
     scene.CreateObject("SelectionLine");
