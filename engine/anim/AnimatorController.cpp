@@ -25,17 +25,17 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(std::stri
         Object(json, "");
         if (auto it = json.find("parameters"); it != json.end()) {
             Object(*it, "/parameters");
-            for (auto& [pname, spec] : it->items()) {
+            for (auto& [pname, decl] : it->items()) {
                 const std::string at = "/parameters/" + pname;
                 AnimatorParameter p;
                 p.name = pname;
                 std::string type;
-                if (spec.is_string()) {
-                    type = spec.get<std::string>();
+                if (decl.is_string()) {
+                    type = decl.get<std::string>();
                 } else {
-                    Object(spec, at);
-                    type = RequiredText(spec, "type", at);
-                    p.defaultValue = BoolOr(spec, "default", false, at);
+                    Object(decl, at);
+                    type = RequiredText(decl, "type", at);
+                    p.defaultValue = BoolOr(decl, "default", false, at);
                 }
                 if (type == "bool") p.type = AnimatorParameterType::Bool;
                 else if (type == "trigger") p.type = AnimatorParameterType::Trigger;
