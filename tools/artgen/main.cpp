@@ -2,7 +2,7 @@
 // (a PNG plus a ".spriteatlas" sheet) and WAV sounds below the given folder, laid out like
 // content/ABResource. Real art can replace any file later under the same path.
 //
-// Adding a sprite or a sound is one line in kSprites or kSounds below.
+// Adding a sprite, a sound or a music loop is one line in kSprites, kSounds or kMusic below.
 //
 // Usage: pb_artgen <out-dir>   (out-dir is the generated "ABResource" folder)
 #include <algorithm>
@@ -52,16 +52,73 @@ enum class Wave { Sine, Square, Noise };
 struct SoundSpec {
     const char* path;  // below ABResource, e.g. "Sound/btn_click.wav"
     Wave wave;
-    float freqStart, freqEnd;  // Hz, glided linearly
+    float freqStart, freqEnd;  // Hz, glided linearly over each pulse
     float seconds;
-    float volume;  // 0..1
+    float volume;    // 0..1
+    int pulses = 1;  // the glide repeated this many times in the length (blips, stutters)
 };
 
+// One short sound per name the game plays; each differs in wave, pitch, glide or rhythm.
 // clang-format off
 const SoundSpec kSounds[] = {
-    {"Sound/btn_click.wav", Wave::Square, 1200.0f, 700.0f, 0.06f, 0.35f},
+    {"Sound/btn_click.wav",       Wave::Square, 1200.0f,  700.0f, 0.06f, 0.35f},
+    {"Sound/awardget.wav",        Wave::Sine,    660.0f, 1320.0f, 0.45f, 0.40f, 3},
+    {"Sound/gametarget.wav",      Wave::Sine,    880.0f,  990.0f, 0.30f, 0.40f, 2},
+    {"Sound/gamewin.wav",         Wave::Square,  523.0f, 1046.0f, 0.90f, 0.30f, 4},
+    {"Sound/gamelose.wav",        Wave::Square,  440.0f,  110.0f, 0.90f, 0.30f, 3},
+    {"Sound/boxopen.wav",         Wave::Sine,    300.0f,  900.0f, 0.40f, 0.40f},
+    {"Sound/buildweapon.wav",     Wave::Noise,   0.0f,      0.0f, 0.50f, 0.30f, 3},
+    {"Sound/weaponrepair.wav",    Wave::Square,  700.0f,  800.0f, 0.40f, 0.25f, 4},
+    {"Sound/recovery.wav",        Wave::Sine,    400.0f,  800.0f, 0.60f, 0.40f},
+    {"Sound/taskcomplete.wav",    Wave::Sine,    784.0f, 1568.0f, 0.40f, 0.40f, 2},
+    {"Sound/door_break.wav",      Wave::Noise,   0.0f,      0.0f, 0.60f, 0.45f},
+    {"Sound/door_into.wav",       Wave::Sine,    200.0f,  600.0f, 0.50f, 0.40f},
+    {"Sound/door_open.wav",       Wave::Square,  150.0f,  300.0f, 0.50f, 0.30f},
+    {"Sound/goblin_angry.wav",    Wave::Square,  220.0f,  330.0f, 0.30f, 0.30f, 3},
+    {"Sound/skill_ready.wav",     Wave::Sine,   1000.0f, 2000.0f, 0.25f, 0.35f},
+    {"Sound/skill_diamond.wav",   Wave::Sine,   1500.0f, 2500.0f, 0.20f, 0.35f, 2},
+    {"Sound/goblin_die.wav",      Wave::Square,  500.0f,  150.0f, 0.25f, 0.30f},
+    {"Sound/goblin_die1.wav",     Wave::Square,  600.0f,  200.0f, 0.20f, 0.30f, 2},
+    {"Sound/goblin_die2.wav",     Wave::Sine,    700.0f,  100.0f, 0.30f, 0.40f},
+    {"Sound/plyaer_die.wav",      Wave::Sine,    300.0f,   60.0f, 1.00f, 0.45f},
+    {"Sound/plyaer_hurt.wav",     Wave::Square,  350.0f,  250.0f, 0.20f, 0.35f},
+    {"Sound/sword_back.wav",      Wave::Noise,   0.0f,      0.0f, 0.15f, 0.25f},
+    {"Sound/mineral_boom.wav",    Wave::Noise,   0.0f,      0.0f, 0.45f, 0.50f, 2},
+    {"Sound/boss_thorn.wav",      Wave::Square,   90.0f,  180.0f, 0.50f, 0.35f},
+    {"Sound/sweep.wav",           Wave::Noise,   0.0f,      0.0f, 0.30f, 0.30f, 3},
+    {"Sound/attack_combo.wav",    Wave::Square,  400.0f,  900.0f, 0.40f, 0.30f, 3},
+    {"Sound/opendoor2.wav",       Wave::Sine,    250.0f,  500.0f, 0.45f, 0.40f, 2},
+    {"Sound/goblin_attack_1.wav", Wave::Square,  300.0f,  200.0f, 0.15f, 0.30f},
+    {"Sound/goblin_attack_2.wav", Wave::Square,  320.0f,  240.0f, 0.18f, 0.30f, 2},
+    {"Sound/goblin_attack_3.wav", Wave::Sine,    340.0f,  180.0f, 0.20f, 0.40f},
+    {"Sound/goblin_attack_4.wav", Wave::Sine,    360.0f,  260.0f, 0.22f, 0.40f, 2},
+    {"Sound/hand_attack.wav",     Wave::Noise,   0.0f,      0.0f, 0.10f, 0.35f},
+    {"Sound/kill_chest.wav",      Wave::Square,  800.0f,  400.0f, 0.30f, 0.30f, 2},
+    {"Sound/chest_down.wav",      Wave::Sine,    180.0f,   90.0f, 0.25f, 0.45f},
+    {"Sound/skill_wood.wav",      Wave::Square,  250.0f,  500.0f, 0.35f, 0.30f, 4},
+    {"Sound/revival.wav",         Wave::Sine,    330.0f, 1320.0f, 0.80f, 0.40f},
+    {"Sound/player_attack_1.wav", Wave::Noise,   0.0f,      0.0f, 0.12f, 0.30f},
+    {"Sound/player_attack_2.wav", Wave::Noise,   0.0f,      0.0f, 0.16f, 0.30f, 2},
+    {"Sound/kick.wav",            Wave::Sine,    150.0f,   50.0f, 0.15f, 0.50f},
 };
 // clang-format on
+
+// A music loop: a melody of notes (MIDI numbers, 0 a rest) over a bass note per bar of four,
+// each note faded in and out so the end joins the start without a click.
+struct MusicSpec {
+    const char* path;
+    std::vector<int> melody;
+    std::vector<int> bass;
+    float noteSeconds;
+    float volume;
+};
+
+const MusicSpec kMusic[] = {
+    // The menu: calm, major, slow.
+    {"Sound/bgm_outlevel.wav", {72, 76, 79, 76, 74, 77, 81, 77, 72, 76, 79, 84, 83, 79, 74, 0}, {48, 53, 48, 55}, 0.30f, 0.25f},
+    // A level: faster, minor, with a driving bass.
+    {"Sound/bgm_inlevel.wav", {69, 72, 76, 72, 69, 72, 77, 76, 74, 71, 67, 71, 74, 76, 72, 0}, {45, 41, 43, 40}, 0.18f, 0.25f},
+};
 
 constexpr int kSampleRate = 22050;
 
@@ -103,12 +160,15 @@ Image Draw(const SpriteSpec& s) {
 
 std::vector<float> Synthesize(const SoundSpec& s) {
     const int n = static_cast<int>(s.seconds * kSampleRate);
+    const int pulses = std::max(1, s.pulses);
+    const int perPulse = std::max(1, n / pulses);
     std::vector<float> out(static_cast<size_t>(n));
     std::mt19937 rng(12345);  // fixed: the same bytes on every build
     std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
     double phase = 0.0;
     for (int i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(n);
+        const int j = i % perPulse;  // sample within its pulse
+        const float t = static_cast<float>(j) / static_cast<float>(perPulse);
         const float f = s.freqStart + (s.freqEnd - s.freqStart) * t;
         phase += f / kSampleRate;
         float v = 0.0f;
@@ -117,9 +177,31 @@ std::vector<float> Synthesize(const SoundSpec& s) {
             case Wave::Square: v = std::fmod(phase, 1.0) < 0.5 ? 1.0f : -1.0f; break;
             case Wave::Noise: v = noise(rng); break;
         }
-        const float attack = std::min(1.0f, i / (0.005f * kSampleRate));
+        const float attack = std::min(1.0f, j / (0.005f * kSampleRate));
         const float decay = 1.0f - t;
         out[static_cast<size_t>(i)] = v * s.volume * attack * decay;
+    }
+    return out;
+}
+
+double MidiHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+
+std::vector<float> SynthesizeMusic(const MusicSpec& m) {
+    const int perNote = static_cast<int>(m.noteSeconds * kSampleRate);
+    const size_t notes = m.melody.size();
+    std::vector<float> out(notes * static_cast<size_t>(perNote), 0.0f);
+    const int fade = static_cast<int>(0.01f * kSampleRate);
+    for (size_t k = 0; k < notes; ++k) {
+        const int lead = m.melody[k];
+        const int bass = m.bass.empty() ? 0 : m.bass[(k / 4) % m.bass.size()];
+        for (int j = 0; j < perNote; ++j) {
+            const double t = static_cast<double>(j) / kSampleRate;
+            const float env = std::min({1.0f, static_cast<float>(j) / fade, static_cast<float>(perNote - j) / fade});
+            float v = 0.0f;
+            if (lead > 0) v += 0.6f * static_cast<float>(std::sin(2.0 * M_PI * MidiHz(lead) * t)) * (1.0f - 0.5f * j / perNote);
+            if (bass > 0) v += 0.4f * (std::fmod(MidiHz(bass) * t, 1.0) < 0.5 ? 1.0f : -1.0f) * 0.5f;
+            out[k * static_cast<size_t>(perNote) + static_cast<size_t>(j)] = v * m.volume * env;
+        }
     }
     return out;
 }
@@ -196,5 +278,7 @@ int main(int argc, char** argv) {
     if (!WriteAtlases(out, atlases)) return 1;
     for (const auto& s : kSounds)
         if (!WriteFile(out / s.path, artgen::EncodeWav(Synthesize(s), kSampleRate))) return 1;
+    for (const auto& m : kMusic)
+        if (!WriteFile(out / m.path, artgen::EncodeWav(SynthesizeMusic(m), kSampleRate))) return 1;
     return 0;
 }
