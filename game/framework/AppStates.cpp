@@ -12,6 +12,9 @@
 #include "framework/GameState.h"
 #include "framework/MDebug.h"
 #include "framework/ObjectPoolWithAction.h"
+#include "framework/SoundManager.h"
+#include "framework/UIManager.h"
+#include "resources/ResourceManager.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerManager.h"
 #include "progress/RedPointManager.h"
@@ -48,8 +51,11 @@ std::vector<InitState::Step> InitState::ManagerSteps() {
         {"ResourceManager", [] { ABSystem::ResourceManager::Instance().Initialize(); }},
         {"ConfigManger", [] { Config::ConfigManger::Instance().Initialize(); }},
         {"ScriptableConfigManager", [] { ScriptableConfigManager::Instance().Initialize(); }},
-        {"SoundManager", nullptr},
-        {"UIManager", nullptr},
+        {"SoundManager",
+         [] {
+             if (SoundManager* sound = SoundManager::Instance()) sound->Initialize();
+         }},
+        {"UIManager", [] { UIManager::Instance().Initialize(); }},
         {"GameAnalyticsUtil", nullptr},
         {"PlayerData", [] { PlayerData::Instance()->Initialize(); }},
         {"TaskManager", [] { TaskManager::Instance()->Initialize(); }},
@@ -83,20 +89,36 @@ void InitState::Enter() {
     GameState::ChangeState(MenuState::NAME);
 }
 
+namespace {
+void PlayMusic(const char* name) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(name);
+}
+}  // namespace
+
 void MenuState::Enter() {
-    Missing("the screens MenuUI and HeadUI");
-    Missing("the music bgm_outlevel");
+    UIManager::Instance().ShowGameUI("MenuUI");
+    UIManager::Instance().ShowGameUI("HeadUI");
+    PlayMusic(Const::Sound::bgm_outlevel);
     Missing("the main-line guide check");
 }
 
 void MenuState::Exit() {
-    Missing("closing MenuUI and releasing temporary resources");
+    UIManager::Instance().CloseGameUI("MenuUI");
+    ABSystem::ResourceManager::Instance().ClearResource(EAllocType::Temp);
 }
 
 void FightState::Enter() {
-    Missing("the level (GameUI, InGameSourceUI, LevelManager, bgm_inlevel)");
+    UIManager::Instance().ShowGameUI("GameUI");
+    UIManager::Instance().ShowGameUI("InGameSourceUI");
+    Missing("the level start through LevelManager");
+    PlayMusic(Const::Sound::bgm_inlevel);
 }
 
 void FightState::Update() {}
 
-void FightState::Exit() {}
+void FightState::Exit() {
+    Missing("ending the level through LevelManager");
+    ABSystem::ResourceManager::Instance().ClearResource(EAllocType::Temp);
+    UIManager::Instance().CloseGameUI("GameUI");
+    UIManager::Instance().CloseGameUI("InGameSourceUI");
+}

@@ -1,5 +1,10 @@
 #include "framework/GameEntry.h"
 
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/system/Log.h"
@@ -12,11 +17,20 @@
 #include "framework/GameState.h"
 #include "framework/Main.h"
 #include "Config/CurveConfig.h"
+#include "framework/UIManager.h"
+#include "framework/UIWidgets.h"
+#include "screens/TestUIScene.h"
 
 namespace GameEntry {
 namespace {
 
 constexpr int kUILayer = 5;
+
+// The run's sound: SDL_mixer in a window, silent headless (or without a sound device).
+std::unique_ptr<engine::AudioSystem>& Audio() {
+    static std::unique_ptr<engine::AudioSystem> audio;
+    return audio;
+}
 
 // The screen root: a camera drawn over the board camera, and three canvases scaled from the
 // 1080x1920 reference, drawn bottom to top.
@@ -63,11 +77,18 @@ void BuildScene(engine::Scene& scene) {
 }  // namespace
 
 bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std::string* error) {
-    if (!options.developerScene.empty()) {
-        if (error) *error = "unknown developer scene \"" + options.developerScene + "\"";
+    const bool testUI = options.developerScene == TestUIScene::NAME;
+    if (!options.developerScene.empty() && !testUI) {
+        if (error) *error = "unknown developer scene \"" + options.developerScene + "\" (known: " + TestUIScene::NAME + ")";
         return false;
     }
+    engine::AudioConfig audio;
+    audio.headless = options.headless;
+    Audio() = std::make_unique<engine::AudioSystem>(engine::CreateAudioBackend(audio));
+    Audio()->Attach(scene);
+    RegisterUIWidgets();
     BuildScene(scene);
+    if (testUI) scene.CreateObject(TestUIScene::NAME)->AddComponent<TestUIScene>();
     return true;
 }
 
@@ -85,10 +106,14 @@ bool ScreenPointOf(engine::Scene& scene, const std::string& path, float& x, floa
 nlohmann::json Report(engine::Scene&) {
     nlohmann::json report;
     report["state"] = GameState::CurStateName();
-    report["screens"] = nlohmann::json::array();
+    report["screens"] = UIManager::Instance().ShowingViews();
+    report["screensShown"] = UIManager::Instance().ShownHistory();
     return report;
 }
 
-void Stop(engine::Scene&) { GameState::Reset(); }
+void Stop(engine::Scene&) {
+    GameState::Reset();
+    Audio().reset();
+}
 
 }  // namespace GameEntry

@@ -5,8 +5,10 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "framework/MDebug.h"
 #include "framework/UIBase.h"
+#include "resources/ObjectManager.h"
 
 namespace {
 
@@ -17,9 +19,8 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-engine::GameObject* NoViewLoader(const std::string& path, engine::Transform*) {
-    LogTaggedError("no way to load screen views in this build: " + path);
-    return nullptr;
+engine::GameObject* InstanceView(const std::string& path, engine::Transform* parent) {
+    return ABSystem::ObjectManager::Instance().Instantiate(path, parent->GetGameObject(), false, EAllocType::Persistent);
 }
 
 }  // namespace
@@ -39,13 +40,22 @@ private:
     UIManager& m_;
 };
 
-UIManager::UIManager() : viewLoader_(NoViewLoader), life_(std::make_unique<engine::Lifetime>()) {}
+UIManager::UIManager() : viewLoader_(InstanceView), life_(std::make_unique<engine::Lifetime>()) {}
 
 UIManager::~UIManager() = default;
 
 std::string UIManager::ViewAssetPath(const std::string& name) { return "Assets/ABResource/Prefab/UI/" + name + ".prefab"; }
 
 void UIManager::Initialize() {
+    CallScope scope(*this);
+    // A new run in the same process starts without screens: the old views went with their scene.
+    for (auto& [name, ui] : _openedView) retired_.push_back(std::move(ui));
+    _openedView.clear();
+    _mViewDic.clear();
+    _showingView.clear();
+    _currentView_Name.clear();
+    shownHistory_.clear();
+    life_ = std::make_unique<engine::Lifetime>();
     engine::Scene* scene = engine::Scene::Current();
     engine::GameObject* root = scene ? scene->Find("/UIRoot") : nullptr;
     if (!root) {
@@ -156,6 +166,7 @@ engine::GameObject* UIManager::LoadView(const std::string& name, UIBase& ui) {
     view->SetName(name);
     if (!view->GetComponent<engine::Canvas>()) {
         view->AddComponent<engine::Canvas>();
+        if (!view->GetComponent<engine::GraphicRaycaster>()) view->AddComponent<engine::GraphicRaycaster>();
     }
     view->SetActive(false);
     if (!GetView(name)) _mViewDic[name] = view;

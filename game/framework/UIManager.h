@@ -41,7 +41,8 @@ public:
     ~UIManager() override;
 
     // Finds "/UIRoot" with "BottomCanvas", "MiddleCanvas", "TopCanvas" and "UICamera" in the
-    // current scene (an error for each one missing).
+    // current scene (an error for each one missing). Called again (a new run in the same process),
+    // it forgets every screen of the old scene; their close completions no longer run.
     void Initialize() override;
 
     // Shows the screen, loading it on first use.

@@ -1,10 +1,14 @@
 // The game's screen classes, by class name: one line per screen class.
 #include "framework/UIManager_GetUIClass.h"
+#include "screens/TestUI.h"
 
 namespace UIFramework::Internal {
 
 void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
-    (void)types;
+    for (auto entry : {
+             ScreenEntry<TestUI>(),
+         })
+        types.insert(std::move(entry));
 }
 
 }  // namespace UIFramework::Internal

@@ -38,7 +38,8 @@ struct CustomData {
 }  // namespace
 
 TEST_F(ResourceTest, IndexIsReadFromTheFixture) {
-    EXPECT_EQ(ABM().IndexSize(), 20u);
+    // The fixture's own assets plus the generated placeholder art and sounds packed beside them.
+    EXPECT_EQ(ABM().IndexSize(), 60u);
     auto* e = Entry(PANEL);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ABName, "prefab_ui_testpanel");

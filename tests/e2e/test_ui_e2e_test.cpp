@@ -1,0 +1,81 @@
+// The developer scene "test-ui" in a real window on SDL's offscreen driver: the test screen opens,
+// a scripted tap on "Click1" sends "UI_TEST_1", the screen closes after its animation, and the
+// screenshots show each stage.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/RunApp.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Shot {
+    SDL_Surface* s = nullptr;
+    explicit Shot(const std::filesystem::path& file) {
+        SDL_Surface* raw = IMG_Load(file.c_str());
+        if (raw) {
+            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Shot() {
+        if (s) SDL_FreeSurface(s);
+    }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
+    // 0xRRGGBB at window pixel (x, y), y down.
+    uint32_t At(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFFu;
+    }
+};
+
+bool Near(uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 12) return false;
+    return true;
+}
+
+constexpr uint32_t kBackground = 0x2B3A55, kButtonOne = 0x3A7BD5;
+
+TEST(TestUIEndToEnd, TapOnClickOneSendsTheMessageAndTheScreenClosesAfterItsAnimation) {
+    test::TempDir dir;
+    const auto input = dir.path() / "input.txt";
+    std::ofstream(input) << "# button 1 of the test screen, once its show animation is over\n"
+                            "90 tap-object /UIRoot/BottomCanvas/TestUI/Click1\n";
+    const auto shown = dir.path() / "shown.png", closing = dir.path() / "closing.png", closed = dir.path() / "closed.png";
+    const auto report = dir.path() / "report.json";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto run = test::RunApp({"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "200", "--data-dir",
+                             (dir.path() / "data").string(), "--scene", "test-ui", "--input", input.string(), "--screenshot",
+                             "80:" + shown.string(), "--screenshot", "120:" + closing.string(), "--screenshot", "200:" + closed.string(),
+                             "--report", report.string()},
+                            dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* line : {"TestUI OnInitialize", "TestUI DoShowAnimation", "BtnEvnt_Click1", "EvntHandler1 ", "TestUI OnClose",
+                             "TestUI DoCloseAnimation", "TestUI DoCloseAnimation Callback"})
+        EXPECT_NE(run.err.find(line), std::string::npos) << line << "\n" << run.err;
+    EXPECT_LT(run.err.find("BtnEvnt_Click1"), run.err.find("TestUI DoCloseAnimation Callback"));
+
+    const auto r = nlohmann::json::parse(test::Slurp(report));
+    EXPECT_EQ(r["screens"], nlohmann::json::array()) << "closed at the end";
+    EXPECT_EQ(r["screensShown"], nlohmann::json::array({"TestUI"}));
+
+    // Shown: the background fills the window and button 1 sits at canvas y -95 (window y 480 + 95/2).
+    Shot a(shown), b(closing), c(closed);
+    ASSERT_TRUE(a.s && b.s && c.s);
+    EXPECT_TRUE(Near(a.At(20, 20), kBackground)) << std::hex << a.At(20, 20);
+    EXPECT_TRUE(Near(a.At(200, 527), kButtonOne)) << std::hex << a.At(200, 527);
+    // Closing: still drawn, button 1 on its way up.
+    EXPECT_TRUE(Near(b.At(20, 20), kBackground));
+    EXPECT_FALSE(Near(b.At(200, 527), kButtonOne)) << "button 1 has moved up";
+    // Closed: the screen is hidden.
+    EXPECT_FALSE(Near(c.At(20, 20), kBackground)) << std::hex << c.At(20, 20);
+}
+
+}  // namespace
