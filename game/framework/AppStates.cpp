@@ -14,7 +14,6 @@
 #include "framework/ObjectPoolWithAction.h"
 #include "framework/SoundManager.h"
 #include "framework/UIManager.h"
-#include "resources/ResourceManager.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerManager.h"
 #include "progress/RedPointManager.h"
