@@ -99,6 +99,9 @@ void Add(const char* name, F read) {
 
 }  // namespace
 
+void UiComponents::ReadGraphicFields(Graphic& graphic, const TemplateFields& fields) { ReadGraphic(graphic, fields); }
+void UiComponents::ReadSelectableFields(Selectable& selectable, const TemplateFields& fields) { ReadSelectable(selectable, fields); }
+
 void UiComponents::SetSpriteResolver(SpriteResolver resolver) { Sprites() = std::move(resolver); }
 void UiComponents::SetFontResolver(FontResolver resolver) { Fonts() = std::move(resolver); }
 std::shared_ptr<Sprite> UiComponents::ResolveSprite(const std::string& name) { return Sprites() ? Sprites()(name) : nullptr; }

@@ -13,7 +13,10 @@
 
 namespace engine {
 
+class Graphic;
+class Selectable;
 class Sprite;
+class TemplateFields;
 
 class UiComponents {
 public:
@@ -26,6 +29,12 @@ public:
     static void Register();
     static void SetSpriteResolver(SpriteResolver resolver);
     static void SetFontResolver(FontResolver resolver);
+    // The readers of the base classes, for game components that derive from them:
+    // Graphic: color, raycastTarget. Selectable: interactable, transition, targetGraphic,
+    // normalColor, highlightedColor, pressedColor, disabledColor, colorMultiplier,
+    // highlightedSprite, pressedSprite, disabledSprite.
+    static void ReadGraphicFields(Graphic& graphic, const TemplateFields& fields);
+    static void ReadSelectableFields(Selectable& selectable, const TemplateFields& fields);
     // Through the installed resolvers (nullptr / -1 without one).
     static std::shared_ptr<Sprite> ResolveSprite(const std::string& name);
     static int ResolveFont(const std::string& name);
