@@ -101,7 +101,6 @@ void Canvas::PlaceOnScreen() {
     rt->SetLocalScale({div(worldScale, parentScale.x), div(worldScale, parentScale.y), div(worldScale, parentScale.z)});
     rt->SetRotationZ(0.0f);
     rt->SetPosition(position);
-    rt->SyncTree();  // the children keep their anchored positions in the new rectangle
 }
 
 void Canvas::UpdateCanvases(Scene& scene) {
