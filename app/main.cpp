@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/system/Clock.h"
+#include "engine/system/CrashReporter.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "framework/GameEntry.h"
@@ -144,7 +145,14 @@ int main(int argc, char** argv) {
         const double now = Clock::Get().MonotonicSeconds();
         if (dt <= 0.0) dt = std::min(now - last, 0.1);
         last = now;
-        scene.Tick(dt);
+        try {
+            scene.Tick(dt);
+        } catch (const std::exception& e) {
+            // Nothing in the game catches this (a malformed configuration table stops start-up, as
+            // designed): keep a crash report and end with a clear message instead of an abort.
+            CrashReporter::WriteReport(std::string("uncaught exception: ") + e.what());
+            return Fail(6, std::string("stopped: ") + e.what());
+        }
 
         for (const Screenshot& s : cl.screenshots)
             if (s.frame == frame) renderer->SaveScreenshot(s.file);

@@ -227,12 +227,6 @@ void UiComponents::Register() {
         c.radius = f.Float("radius", c.radius);
         c.isTrigger = f.Bool("isTrigger", c.isTrigger);
     });
-    if (!ComponentRegistry::Find("Camera"))
-        Add<Camera>("Camera", [](Camera& c, const TemplateFields& f) {
-            c.SetOrthographicSize(f.Float("orthographicSize", c.OrthographicSize()));
-            c.SetDepth(f.Float("depth", c.Depth()));
-            c.SetBackgroundColor(ColorField(f, "backgroundColor", c.BackgroundColor()));
-        });
 }
 
 }  // namespace engine

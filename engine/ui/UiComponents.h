@@ -25,7 +25,7 @@ public:
 
     // Registers Canvas, CanvasScaler, GraphicRaycaster, CanvasGroup, Graphic, Image, RawImage,
     // Text, Outline, RectMask2D, ContentSizeFitter, Button, Toggle, ToggleGroup, Slider,
-    // ScrollRect, EventSystem, BoxCollider2D, CircleCollider2D and Camera. Safe to call again.
+    // ScrollRect, EventSystem, BoxCollider2D and CircleCollider2D. Safe to call again.
     static void Register();
     static void SetSpriteResolver(SpriteResolver resolver);
     static void SetFontResolver(FontResolver resolver);

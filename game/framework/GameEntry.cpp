@@ -5,6 +5,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/EngineComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/system/Log.h"

@@ -74,3 +74,18 @@ TEST(App, MalformedInputScriptNamesTheLine) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
 }
+
+TEST(App, MalformedTableStopsStartupWithAClearMessage) {
+    test::TempDir dir;
+    const auto content = dir.path() / "content";
+    std::filesystem::copy(PB_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "Resources" / "Config" / "ChestData.json") << R"({"m_Datas": [{"ID": "one"}]})";
+    ::setenv("PB_CONTENT_DIR", content.c_str(), 1);
+    auto run = RunApp({"--headless", "--frames", "5", "--data-dir", (dir.path() / "d").string()}, dir.path());
+    ::unsetenv("PB_CONTENT_DIR");
+    EXPECT_EQ(run.exitCode, 6) << run.err;
+    EXPECT_NE(run.err.find("Config/ChestData"), std::string::npos) << run.err;
+    bool report = false;
+    for (auto& e : std::filesystem::directory_iterator(dir.path() / "d")) report |= e.path().filename().string().rfind("crash-", 0) == 0;
+    EXPECT_TRUE(report);
+}
