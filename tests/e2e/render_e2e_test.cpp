@@ -167,3 +167,19 @@ TEST_F(RenderE2eTest, SpriteTextGreyAndMaskShowInTheScreenshot) {
         EXPECT_LT(px.At(120, 300).b, 40);      // just below the hole
     }
 }
+
+TEST_F(RenderE2eTest, TexturesOutlivingTheRendererAreHarmless) {
+    auto sprite = std::make_shared<Sprite>("s", test::SolidPng(8, 8, {1, 2, 3, 255}), PixelRect{0, 0, 8, 8}, "");
+    auto grey = Material::Create("MatGray", MaterialShader::Grey);
+    GameObject* camObj = scene.CreateObject("cam");
+    camObj->AddComponent<Camera>();
+    auto* r = scene.CreateObject("s")->AddComponent<SpriteRenderer>();
+    r->SetSprite(sprite);
+    r->SetMaterial(grey);  // makes the grey variant too
+    scene.Tick(1.0 / 60);
+    ASSERT_TRUE(sprite->GetTexture());
+    render.reset();       // the renderer goes first ...
+    scene.Tick(1.0 / 60); // ... nothing draws, nothing breaks
+    sprite.reset();       // ... then the texture
+    r->SetSprite(nullptr);
+}
