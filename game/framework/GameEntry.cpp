@@ -15,12 +15,12 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "framework/DeveloperScenes.h"
 #include "framework/GameState.h"
 #include "framework/Main.h"
 #include "Config/CurveConfig.h"
 #include "framework/UIManager.h"
 #include "framework/UIWidgets.h"
-#include "screens/TestUIScene.h"
 
 namespace GameEntry {
 namespace {
@@ -60,7 +60,7 @@ void BuildUIRoot(engine::Scene& scene) {
     scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
 }
 
-void BuildScene(engine::Scene& scene) {
+void BuildScene(engine::Scene& scene, bool runsGame) {
     engine::GameObject* main = scene.CreateObject("Main");
     // The tuning values are part of the scene from the start (read from their data file on wake).
     scene.CreateObject("CurveConfig", main)->AddComponent<CurveConfig>();
@@ -72,24 +72,27 @@ void BuildScene(engine::Scene& scene) {
     boardCamera->GetTransform()->SetLocalPosition({0, 0, -10});
     boardCamera->AddComponent<engine::Camera>()->SetCullingMask(~(1u << kUILayer));
     scene.CreateObject("InlandSdkTools");
-    main->AddComponent<Main>();
+    if (runsGame) main->AddComponent<Main>();
 }
 
 }  // namespace
 
 bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std::string* error) {
-    const bool testUI = options.developerScene == TestUIScene::NAME;
-    if (!options.developerScene.empty() && !testUI) {
-        if (error) *error = "unknown developer scene \"" + options.developerScene + "\" (known: " + TestUIScene::NAME + ")";
-        return false;
+    const DeveloperScene* developer = nullptr;
+    if (!options.developerScene.empty()) {
+        developer = FindDeveloperScene(options.developerScene);
+        if (!developer) {
+            if (error) *error = "unknown developer scene \"" + options.developerScene + "\" (known: " + DeveloperSceneNames() + ")";
+            return false;
+        }
     }
     engine::AudioConfig audio;
     audio.headless = options.headless;
     Audio() = std::make_unique<engine::AudioSystem>(engine::CreateAudioBackend(audio));
     Audio()->Attach(scene);
     RegisterUIWidgets();
-    BuildScene(scene);
-    if (testUI) scene.CreateObject(TestUIScene::NAME)->AddComponent<TestUIScene>();
+    BuildScene(scene, !developer || developer->runsGame);
+    if (developer) developer->build(scene);
     return true;
 }
 

@@ -44,6 +44,14 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/UI/white.png",           8,  8, Shape::Rect,      0xFFFFFFFF, 0,          "UIAtlas"},
     {"Texture/Sprite/Icon/icon_gold.png",    64, 64, Shape::Circle,    0xF1C40FFF, 0x9A7D0AFF, ""},
     {"Texture/Sprite/Icon/icon_gem.png",     64, 64, Shape::Diamond,   0x9B59B6FF, 0xFFFFFFFF, ""},
+    {"Texture/Sprite/Dev/dev_tile_red.png",  96, 96, Shape::Rect,      0xD64541FF, 0x7A1F1CFF, "DevAtlas"},
+    {"Texture/Sprite/Dev/dev_tile_green.png",96, 96, Shape::RoundRect, 0x2ECC71FF, 0x176638FF, "DevAtlas"},
+    {"Texture/Sprite/Dev/dev_tile_blue.png", 96, 96, Shape::Circle,    0x3498DBFF, 0x1B4F72FF, "DevAtlas"},
+    {"Texture/Sprite/Dev/dev_frame_0.png",   80, 80, Shape::Circle,    0xF39C12FF, 0xFFFFFFFF, "DevAtlas"},
+    {"Texture/Sprite/Dev/dev_frame_1.png",   80, 80, Shape::Diamond,   0xE67E22FF, 0xFFFFFFFF, "DevAtlas"},
+    {"Texture/Sprite/Dev/dev_frame_2.png",   80, 80, Shape::RoundRect, 0xD35400FF, 0xFFFFFFFF, "DevAtlas"},
+    {"Texture/Sprite/Dev/dev_frame_3.png",   80, 80, Shape::Rect,      0xE74C3CFF, 0xFFFFFFFF, "DevAtlas"},
+    {"Texture/Raw/dev_pattern.png",         128, 64, Shape::Diamond,   0x1ABC9CFF, 0xFFFFFFFF, ""},
 };
 // clang-format on
 
