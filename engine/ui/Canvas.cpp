@@ -112,7 +112,6 @@ void Canvas::UpdateCanvases(Scene& scene) {
             rt->SyncTree();
             LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
         }
-        c->updatedFrame_ = Time::FrameCount();
     }
 }
 
@@ -132,14 +131,15 @@ bool Canvas::IsDrawnBy(const Camera* camera) const {
 }
 
 void Canvas::Render(RenderContext& context) {
+    // Layout as it stands now, after the frame's updates (once per root canvas and frame).
     Canvas* root = RootCanvas();
-    if (root->updatedFrame_ != Time::FrameCount() || root->updatedFrame_ == 0) {
+    if (root->drawnFrame_ != Time::FrameCount() || root->drawnFrame_ == 0) {
         root->PlaceOnScreen();
         if (RectTransform* rt = root->GetRectTransform()) {
             rt->SyncTree();
             LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
         }
-        root->updatedFrame_ = Time::FrameCount();
+        root->drawnFrame_ = Time::FrameCount();
     }
     float alpha = 1.0f;
     if (this != root) alpha = CanvasGroup::EffectiveAlpha(GetGameObject()->GetParent());

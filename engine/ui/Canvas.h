@@ -62,7 +62,7 @@ public:
 
     // Drawing (the render system): a root canvas, or a nested one that overrides sorting, draws
     // its graphics in hierarchy order, clipped by rect masks and faded by canvas groups. Root
-    // canvases are brought up to date once per frame before they draw.
+    // canvases are brought up to date once per frame when they draw, after the frame's updates.
     int SortingLayerValue() const override;
     int SortingOrder() const override;
     bool IsDrawnBy(const Camera* camera) const override;
@@ -81,7 +81,7 @@ private:
     void DrawTree(GameObject* go, RenderContext& context, float alpha, bool isRoot);
 
     float scaleFactor_ = 1.0f;
-    uint64_t updatedFrame_ = 0;  // frame in which this root canvas was last brought up to date
+    uint64_t drawnFrame_ = 0;  // frame in which this root canvas was last laid out for drawing
 };
 
 }  // namespace engine
