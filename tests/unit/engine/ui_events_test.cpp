@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -51,6 +52,16 @@ public:
     Vector2 holeMin, holeMax;  // screen pixels
     bool IsRaycastLocationValid(Vector2 p, const Camera*) const override {
         return !(p.x >= holeMin.x && p.x <= holeMax.x && p.y >= holeMin.y && p.y <= holeMax.y);
+    }
+};
+
+// A graphic that takes touches only on its left half (a per-graphic hit test).
+class LeftHalf : public Graphic {
+public:
+    bool Raycast(Vector2 p, const Camera* cam) const override {
+        Vector2 local;
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), p, cam, &local);
+        return local.x < 0 && Graphic::Raycast(p, cam);
     }
 };
 
@@ -194,6 +205,10 @@ TEST_F(UiEventsTest, RaycastFiltersTargetsGroupsMasksAndPassThrough) {
     EXPECT_EQ(Hits({0, 0}), (Names{"Below"}));
     EXPECT_EQ(Hits({200, 0}), (Names{"Cover", "Below"}));
     hole->SetEnabled(false);
+    Hit<LeftHalf>("Half", top, {0, 0}, {200, 200});
+    EXPECT_EQ(Hits({-50, 0}), (Names{"Half", "Cover", "Below"}));
+    EXPECT_EQ(Hits({50, 0}), (Names{"Cover", "Below"}));
+    top->Find("Half")->SetActive(false);
 
     // A rect mask clips its children; inactive objects and disabled graphics are not hit.
     GameObject* viewport = Box("Viewport", bottom, {0, 0}, {200, 200});
