@@ -114,6 +114,13 @@ TEST_F(RenderE2eTest, SpriteTextGreyAndMaskShowInTheScreenshot) {
     gs->SetSprite(std::make_shared<Sprite>("green", test::SolidPng(64, 64, {0, 200, 0, 255}), PixelRect{0, 0, 64, 64}, ""));
     gs->SetMaterial(Material::Create("MatGray", MaterialShader::Grey));
 
+    // An opaque image drawn half transparent still blends.
+    GameObject* faded = scene.CreateObject("faded");
+    faded->GetTransform()->SetLocalPosition({0, 1.5f, 0});
+    auto* fs = faded->AddComponent<SpriteRenderer>();
+    fs->SetSprite(std::make_shared<Sprite>("white", test::SolidPng(32, 32, {255, 255, 255, 255}), PixelRect{0, 0, 32, 32}, ""));
+    fs->SetColor({1, 1, 1, 0.5f});
+
     GameObject* label = scene.CreateObject("label");
     label->GetTransform()->SetLocalPosition({0, -2, 0});
     auto* text = label->AddComponent<TextMesh>();
@@ -135,6 +142,9 @@ TEST_F(RenderE2eTest, SpriteTextGreyAndMaskShowInTheScreenshot) {
         EXPECT_NEAR(g.r, g.g, 2);  // grey
         EXPECT_NEAR(g.g, g.b, 2);
         EXPECT_GT(g.g, 60);
+        const SDL_Color f = px.At(270, 330);
+        EXPECT_NEAR(f.r, 128, 3);
+        EXPECT_NEAR(f.b, 191, 3);
         // The text band around y = 680 holds bright pixels; the CJK glyphs are wide and dense.
         int bright = 0, minX = 540, maxX = 0;
         for (int y = 640; y < 720; ++y)

@@ -50,6 +50,17 @@ void SdlDevice::Shutdown() {
 SdlTexture::SdlTexture(std::shared_ptr<SdlDevice> device, const void* owner, std::string name, SDL_Surface* pixels, SDL_Texture* texture)
     : RenderTexture(owner, std::move(name), pixels->w, pixels->h), device_(std::move(device)), pixels_(pixels), texture_(texture) {
     device_->textures.insert(this);
+    opaque_ = true;
+    SDL_LockSurface(pixels_);
+    for (int y = 0; y < pixels_->h && opaque_; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels_->pixels) + y * pixels_->pitch);
+        for (int x = 0; x < pixels_->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque_ = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(pixels_);
 }
 
 SdlTexture::~SdlTexture() {
@@ -227,8 +238,11 @@ void SdlRenderBackend::DrawQuad(const QuadDraw& q) {
         int flip = SDL_FLIP_NONE;
         if (c[1].x < c[0].x) flip |= SDL_FLIP_HORIZONTAL;
         if (c[3].y < c[0].y) flip |= SDL_FLIP_VERTICAL;
+        const bool copyOnly = q.color.a >= 1.0f && static_cast<const SdlTexture*>(q.texture)->Opaque();
+        if (copyOnly) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, tex, &src, &dst);
         else SDL_RenderCopyExF(r, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (copyOnly) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         return;
     }
     const SDL_Color col{Byte(q.color.r), Byte(q.color.g), Byte(q.color.b), Byte(q.color.a)};

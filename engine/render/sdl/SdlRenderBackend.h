@@ -35,6 +35,8 @@ public:
     SdlTexture(std::shared_ptr<SdlDevice> device, const void* owner, std::string name, SDL_Surface* pixels, SDL_Texture* texture);
     ~SdlTexture() override;
     SDL_Texture* Handle() const { return texture_; }
+    // Every pixel fully opaque: drawn untinted and opaque, it is copied without blending.
+    bool Opaque() const { return opaque_; }
     // The grey (or darker chapter-lock) variant, made on first use.
     SDL_Texture* Variant(bool chapterLock);
 
@@ -46,6 +48,7 @@ private:
     SDL_Texture* texture_;
     SDL_Texture* grey_ = nullptr;
     SDL_Texture* lock_ = nullptr;
+    bool opaque_ = false;
 };
 
 class SdlRenderBackend final : public IRenderBackend {
