@@ -439,3 +439,39 @@ TEST_F(UiEventsTest, ScrollRectDragsClampsAndCancelsTheClickBelow) {
     Tap({0, 150});
     EXPECT_EQ(rowClicks, 1);
 }
+
+TEST_F(UiEventsTest, ScrollRectSpringsBackAndGlidesOn) {
+    GameObject* view = Hit("View", bottom, {0, 0}, {400, 400});
+    GameObject* contentGo = scene.CreateObject("Content", view);
+    auto* content = contentGo->AddComponent<RectTransform>();
+    content->SetLayout({0, 1}, {1, 1}, {0, 0}, {0, 1000}, {0.5f, 1});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    Frame();
+
+    // Pulled down past the top, the content follows less than the finger and springs back.
+    Step({{PointerPhase::Down, {0, 0}}});
+    Step({{PointerPhase::Move, {0, -100}}});
+    Step({{PointerPhase::Move, {0, -200}}});
+    const float pulled = content->AnchoredPosition().y;
+    EXPECT_LT(pulled, 0);
+    EXPECT_GT(pulled, -200);
+    Step({{PointerPhase::Up, {0, -200}}});
+    for (int i = 0; i < 120; ++i) Step({});
+    EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.5f);
+
+    // A quick flick up keeps the content moving after the finger lifts, slowing down.
+    Step({{PointerPhase::Down, {0, -100}}});
+    Step({{PointerPhase::Move, {0, -50}}});
+    Step({{PointerPhase::Move, {0, 0}}});
+    Step({{PointerPhase::Up, {0, 0}}});
+    const float released = content->AnchoredPosition().y;
+    Step({});
+    const float next = content->AnchoredPosition().y;
+    EXPECT_GT(next, released);
+    EXPECT_GT(scroll->Velocity().y, 0);
+    for (int i = 0; i < 600; ++i) Step({});
+    EXPECT_FLOAT_EQ(scroll->Velocity().y, 0);
+    EXPECT_LE(content->AnchoredPosition().y, 600.5f);
+}
