@@ -109,10 +109,15 @@ void PlayerData::LoadData() {
     if (fromFile) Repair(equipData);
     chestData = LoadRecord<PlayerDataChest>(ChestName, fromFile);
     if (!fromFile) chestData.LastOpenTime = engine::DateTime::Now();
+    loaded_ = true;
 }
 
 bool PlayerData::SaveData() {
     savePending_ = false;
+    if (!loaded_) {
+        engine::Log::Warning("player data not saved: it was never loaded");
+        return false;
+    }
     bool ok = FileUtils::SaveFile(BaseName, baseData);
     ok = FileUtils::SaveFile(SourceName, sourceData) && ok;
     ok = FileUtils::SaveFile(EquipName, equipData) && ok;

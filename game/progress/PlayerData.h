@@ -38,7 +38,9 @@ public:
     // and repaired (slots, equipped list, hearts, counts), each repair logged.
     void LoadData();
     // Writes the four records in the order Base, Source, Equip, Chest; false when any failed (each
-    // failure is logged and leaves that file's previous version).
+    // failure is logged and leaves that file's previous version). Before LoadData it writes
+    // nothing (a warning): the records in memory are not the player's yet, and writing them would
+    // replace the player's files with a new player's.
     bool SaveData();
     // Writes a new player's record of each kind to its file, leaving the records in memory alone.
     void ClearData();
@@ -125,4 +127,5 @@ private:
     PlayerDataEquip equipData;
     PlayerDataChest chestData;
     bool savePending_ = false;
+    bool loaded_ = false;
 };

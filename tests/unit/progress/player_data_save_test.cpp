@@ -234,6 +234,17 @@ TEST_F(SaveData, SavesOnPauseQuitAndRequestsButNotOnResume) {
     EXPECT_EQ(PlayerData::Instance(), &pd) << "the quit keeps the instance";
 }
 
+TEST_F(SaveData, ARecordSetNeverLoadedDoesNotOverwriteThePlayersFiles) {
+    WritePlain("PlayerDataSource", R"({"SourceNumData": [{"Key": 2, "Value": 40}]})");
+    engine::LogCapture log;
+    PlayerData& pd = *PlayerData::Instance();  // made, but start-up never loaded it
+    EXPECT_FALSE(pd.SaveData());
+    scene_.BroadcastApplicationQuit();
+    EXPECT_EQ(Plain("PlayerDataSource"), R"({"SourceNumData": [{"Key": 2, "Value": 40}]})");
+    EXPECT_FALSE(std::filesystem::exists(FileUtils::SaveFilePath("PlayerDataBase")));
+    EXPECT_TRUE(log.Contains("player data not saved: it was never loaded"));
+}
+
 TEST_F(SaveData, ClearDataWritesNewRecordsAndKeepsMemory) {
     PlayerData& pd = Start();
     pd.ObtainSource(2, 5);
