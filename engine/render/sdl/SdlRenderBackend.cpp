@@ -15,7 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr int kHoleTextureSize = 256;
 constexpr uint64_t kTextKeepFrames = 120;  // a run not drawn for this long is dropped
 constexpr size_t kTextCacheLimit = 4096;
 
@@ -142,7 +141,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, c
 
 SdlRenderBackend::~SdlRenderBackend() {
     EvictText(true);
-    DestroyTexture(hole_);
+    for (SDL_Texture*& t : holes_) DestroyTexture(t);
     DestroyTexture(frame_);
     if (device_) device_->Shutdown();
 }
@@ -260,24 +259,27 @@ void SdlRenderBackend::DrawQuad(const QuadDraw& q) {
     SDL_RenderGeometry(r, tex, v, 4, kIndices, 6);
 }
 
-SDL_Texture* SdlRenderBackend::HoleTexture() {
-    if (hole_) return hole_;
+SDL_Texture* SdlRenderBackend::HoleTexture(float diameter) {
+    int slot = 0;
+    while (slot < 4 && (64 << slot) < diameter) ++slot;
+    if (holes_[slot]) return holes_[slot];
     // White, opaque outside a circle touching the edges, clear inside, with a one-texel soft edge.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kHoleTextureSize, kHoleTextureSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    const int size = 64 << slot;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
-    const float c = kHoleTextureSize * 0.5f;
-    for (int y = 0; y < kHoleTextureSize; ++y) {
+    const float c = size * 0.5f;
+    for (int y = 0; y < size; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < kHoleTextureSize; ++x) {
+        for (int x = 0; x < size; ++x) {
             const float d = std::hypot(x + 0.5f - c, y + 0.5f - c) - c;  // < 0 inside
             const float a = std::clamp(d + 0.5f, 0.0f, 1.0f);
             row[x] = (Uint32(a * 255.0f + 0.5f) << 24) | 0x00FFFFFFu;
         }
     }
-    hole_ = SDL_CreateTextureFromSurface(device_->renderer, s);
+    holes_[slot] = SDL_CreateTextureFromSurface(device_->renderer, s);
     SDL_FreeSurface(s);
-    if (hole_) SDL_SetTextureBlendMode(hole_, SDL_BLENDMODE_BLEND);
-    return hole_;
+    if (holes_[slot]) SDL_SetTextureBlendMode(holes_[slot], SDL_BLENDMODE_BLEND);
+    return holes_[slot];
 }
 
 void SdlRenderBackend::DrawMask(const QuadDraw& q, const MaskHole& hole) {
@@ -305,7 +307,7 @@ void SdlRenderBackend::DrawMask(const QuadDraw& q, const MaskHole& hole) {
         FillRectPixels(x0, my0, std::min(hx0, x1) - x0, my1 - my0, q.color);               // left
         FillRectPixels(std::max(hx1, x0), my0, x1 - std::max(hx1, x0), my1 - my0, q.color); // right
         if (hole.circle) {
-            if (SDL_Texture* t = HoleTexture()) {
+            if (SDL_Texture* t = HoleTexture(std::max(hx1 - hx0, hy1 - hy0))) {
                 SDL_SetTextureColorMod(t, Byte(q.color.r), Byte(q.color.g), Byte(q.color.b));
                 SDL_SetTextureAlphaMod(t, Byte(q.color.a));
                 const SDL_FRect dst{hx0, hy0, hx1 - hx0, hy1 - hy0};

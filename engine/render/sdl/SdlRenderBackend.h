@@ -85,7 +85,8 @@ private:
     void DrawMask(const QuadDraw& quad, const MaskHole& hole);
     void FillRectPixels(float x, float y, float w, float h, Color c);
     void ApplyClip();
-    SDL_Texture* HoleTexture();
+    // A circle hole of about `diameter` pixels (textures of 64 to 1024 texels, made once each).
+    SDL_Texture* HoleTexture(float diameter);
     TextEntry* TextTexture(const TextDraw& t);
     void EvictText(bool all);
 
@@ -94,7 +95,7 @@ private:
     bool software_ = false;
     SDL_Texture* frame_ = nullptr;  // hardware renderers draw here so the frame can be read back
     int frameW_ = 0, frameH_ = 0;
-    SDL_Texture* hole_ = nullptr;
+    SDL_Texture* holes_[5] = {};  // 64, 128, 256, 512, 1024 texels
     std::vector<Rect> clips_;
     std::unordered_map<std::string, TextEntry> text_;
     uint32_t fontGeneration_ = 0;
