@@ -1,5 +1,7 @@
 #include "framework/UICloseAnimComplete.h"
 
+#include "engine/anim/Animator.h"
+
 std::vector<std::function<void()>>& UICloseAnimComplete::Waiting() {
     static std::vector<std::function<void()>> waiting;
     return waiting;
@@ -16,4 +18,10 @@ void UICloseAnimComplete::OnStateUpdate(float normalizedTime) {
     for (auto& done : batch) done();
 }
 
-void UICloseAnimComplete::RegisterHook() {}
+void UICloseAnimComplete::RegisterHook() {
+    engine::AnimatorHookRegistry::Register(NAME, [] {
+        engine::StateHooks hooks;
+        hooks.onUpdate = [](engine::Animator&, const engine::AnimatorStateInfo& info) { OnStateUpdate(info.normalizedTime); };
+        return hooks;
+    });
+}
