@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "framework/Scheduler.h"
 
 namespace {
@@ -49,4 +52,14 @@ void TimeCountDown::Tick() {
     if (auto perSecond = OnUpdateTime) perSecond(left);
 }
 
-void TimeCountDown::ShowText(const std::string& text) { shown_ = text; }
+void TimeCountDown::ShowText(const std::string& text) {
+    shown_ = text;
+    if (engine::Text* label = TxtTime.Get()) label->SetText(text);
+}
+
+void TimeCountDown::ReadFields(const engine::TemplateFields& fields) {
+    if (engine::Text* t = fields.ComponentAs<engine::Text>("TxtTime")) TxtTime = t;
+    timeFormat = fields.Int("timeFormat", timeFormat);
+}
+
+void TimeCountDown::RemapReferences(const engine::CloneContext& ctx) { TxtTime = ctx.Map(TxtTime); }

@@ -7,9 +7,20 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+class TemplateFields;
+}  // namespace engine
 
 class TimeCountDown : public engine::Component {
 public:
+    TimeCountDown() = default;
+
+    // The label that shows the time (rich text); without one only the actions run.
+    engine::Ref<engine::Text> TxtTime;
+
     // The time text for `seconds` (negative counts as 0).
     static std::string FormatTime(int seconds, int format);
 
@@ -23,9 +34,14 @@ public:
     int SecondsLeft() const { return curtime; }
     bool Running() const { return running_; }
 
+    void ReadFields(const engine::TemplateFields& fields);
     std::string TypeName() const override { return "TimeCountDown"; }
+    ENGINE_CLONEABLE(TimeCountDown)
+    void RemapReferences(const engine::CloneContext& ctx) override;
 
 protected:
+    // A copy has the label and the format, no countdown.
+    TimeCountDown(const TimeCountDown& other) : engine::Component(other), TxtTime(other.TxtTime), timeFormat(other.timeFormat) {}
     void OnDestroy() override { Cancel(); }
 
 private:

@@ -111,9 +111,6 @@ void UIButton::OnPointerExit(engine::PointerEventData& data) {
 }
 
 void UIButton::ReadFields(const engine::TemplateFields& fields) {
-    // The engine button's own fields, then the game's.
-    SetInteractable(fields.Bool("interactable", Interactable()));
-    if (engine::Graphic* g = fields.ComponentAs<engine::Graphic>("targetGraphic")) targetGraphic = g;
     _btnSound = fields.String("_btnSound", _btnSound);
     _cdTimer = fields.Float("_cdTimer", _cdTimer);
 }

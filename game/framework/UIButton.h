@@ -41,6 +41,7 @@ public:
     void OnPointerEnter(engine::PointerEventData& data) override;
     void OnPointerExit(engine::PointerEventData& data) override;
 
+    // The game's fields; the engine button's are read by its own reader (see UIWidgets).
     void ReadFields(const engine::TemplateFields& fields);
     std::string TypeName() const override { return "UIButton"; }
     ENGINE_CLONEABLE(UIButton)
