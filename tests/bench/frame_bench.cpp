@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/null/NullPlatform.h"
+#include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "engine/system/Settings.h"
 #include "framework/GameEntry.h"
@@ -14,6 +15,9 @@ static void BM_HeadlessFrame(benchmark::State& state) {
     engine::Log::SetStderr(false);
     engine::SettingsStore store("/tmp/pb-bench-settings.json");
     engine::Settings::Use(&store);
+    // The run reads the player data from there, not from the user's data directory.
+    const auto savedData = engine::Paths::PersistentDataPath();
+    engine::Paths::SetPersistentDataPath("/tmp/pb-bench-data");
     engine::Time::Reset();
     {
         engine::Scene scene;
@@ -24,6 +28,7 @@ static void BM_HeadlessFrame(benchmark::State& state) {
         GameEntry::Stop(scene);
     }
     engine::Settings::Use(nullptr);
+    engine::Paths::SetPersistentDataPath(savedData);
     engine::Log::SetStderr(true);
 }
 BENCHMARK(BM_HeadlessFrame);

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "engine/system/Settings.h"
 #include "framework/GameEntry.h"
@@ -26,14 +27,19 @@ protected:
         engine::Time::Reset();
         engine::Application::Reset();
         engine::Settings::Use(&store);
+        // The run loads and saves the player data there, never in the user's data directory.
+        savedData_ = engine::Paths::PersistentDataPath();
+        engine::Paths::SetPersistentDataPath(dir.path());
     }
     void TearDown() override {
         GameState::Reset();
         engine::Settings::Use(nullptr);
+        engine::Paths::SetPersistentDataPath(savedData_);
     }
     test::TempDir dir;
     engine::SettingsStore store{dir.path() / "settings.json"};
     engine::LogCapture log;
+    std::filesystem::path savedData_;
 };
 
 }  // namespace
