@@ -20,49 +20,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/null/NullRenderBackend.h"
-#include "../support/PngWriter.h"
+#include "PresentationScenes.h"
 
 using namespace engine;
 
 namespace {
-
-void BuildBoard(Scene& scene) {
-    GameObject* camObj = scene.CreateObject("Main Camera");
-    camObj->GetTransform()->SetLocalPosition({0, 0, -10});
-    camObj->AddComponent<Camera>()->SetOrthographicSize(4.8f);
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (int i = 0; i < 10; ++i) {
-        const uint8_t c = static_cast<uint8_t>(40 + i * 20);
-        sprites.push_back(std::make_shared<Sprite>("s" + std::to_string(i),
-                                                   test::EncodePng(64, 64, [c](int x, int y) {
-                                                       return test::Rgba{c, static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4),
-                                                                         static_cast<uint8_t>((x + y) % 7 ? 255 : 128)};
-                                                   }),
-                                                   PixelRect{0, 0, 64, 64}, ""));
-    }
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> px(-2.5f, 2.5f), py(-4.5f, 4.5f);
-    const char* layers[] = {"Board_Bottom", "Board_Middle", "Board_Top"};
-    for (int i = 0; i < 500; ++i) {
-        GameObject* o = scene.CreateObject("sprite");
-        o->GetTransform()->SetLocalPosition({px(rng), py(rng), 0});
-        if (i % 25 == 0) o->GetTransform()->SetLocalRotationZ(30.0f);
-        auto* r = o->AddComponent<SpriteRenderer>();
-        r->SetSprite(sprites[i % sprites.size()]);
-        r->SetSortingLayerName(layers[i % 3]);
-        r->SetSortingOrder(i % 17);
-        r->SetColor({1, 1, 1, i % 5 ? 1.0f : 0.6f});
-    }
-    for (int i = 0; i < 50; ++i) {
-        GameObject* o = scene.CreateObject("label");
-        o->GetTransform()->SetLocalPosition({px(rng), py(rng), 0});
-        auto* t = o->AddComponent<TextMesh>();
-        t->SetText(i % 2 ? std::to_string(i * 7) : "\xE7\x94\x9F\xE5\x91\xBD " + std::to_string(i));  // "生命 n"
-        t->SetFontSize(28);
-        t->SetCharacterSize(0.1f);
-        t->SetSortingLayerName("Board_Top");
-    }
-}
 
 // zoom: the board camera's size swings between 4.8 and 3.6 over 60 frames, as when it follows
 // the hero, so world labels change their on-screen size every frame.
@@ -76,11 +38,7 @@ void RunFrames(benchmark::State& state, Scene& scene, bool zoom = false) {
         scene.Tick(1.0 / 60);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    }
+    bench::FrameTimes(state, std::move(ms));
 }
 
 void BM_RenderFrameSoftware(benchmark::State& state) {
@@ -95,7 +53,7 @@ void BM_RenderFrameSoftware(benchmark::State& state) {
     if (!render) return state.SkipWithError(error.c_str());
     Scene scene;
     render->Attach(scene);
-    BuildBoard(scene);
+    bench::BuildBoard(scene);
     scene.Tick(1.0 / 60);  // textures and text made once
     RunFrames(state, scene, state.range(0) != 0);
     state.SetLabel(std::string(render->Backend().Name()) + (state.range(0) ? " zooming" : ""));
@@ -108,7 +66,7 @@ void BM_RenderFrameHeadless(benchmark::State& state) {
     RenderSystem render(std::make_unique<NullRenderBackend>(540, 960));
     Scene scene;
     render.Attach(scene);
-    BuildBoard(scene);
+    bench::BuildBoard(scene);
     scene.Tick(1.0 / 60);
     RunFrames(state, scene);
 }
