@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
                 case PlatformEvent::Type::Pause:
                     if (!Application::IsPaused()) {
                         Application::SetPaused(true);
+                        Input::CancelAll();  // a finger held when the app went away never lifts
                         scene.BroadcastApplicationPause(true);
                     }
                     break;

@@ -14,11 +14,17 @@ std::string_view Trim(std::string_view s) {
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
+    if (from.empty()) return;
+    std::string out;
+    out.reserve(text.size());
+    size_t start = 0, pos;
+    while ((pos = text.find(from, start)) != std::string::npos) {
+        out.append(text, start, pos - start);
+        out.append(to);
+        start = pos + from.size();
     }
+    out.append(text, start, std::string::npos);
+    text = std::move(out);
 }
 
 template <typename T>
