@@ -204,6 +204,25 @@ void UIDynamic::JumpToIndex(int index) {
     OnScroll();
 }
 
+void UIDynamic::Reset() {
+    if (!scrollRect) scrollRect = GetGameObject()->GetComponentInParent<engine::ScrollRect>();
+    if (engine::RectTransform* c = content.Get()) {
+        c->SetAnchorMin({0, 1});
+        c->SetAnchorMax({0, 1});
+        c->SetPivot({0, 1});
+        c->SetAnchoredPosition({0, 0});
+    }
+}
+
+void UIDynamic::SortChild() {
+    Reset();
+    engine::RectTransform* c = content.Get();
+    if (!c) return;
+    engine::GameObject* parent = c->GetGameObject();
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (auto* rt = parent->GetChild(i)->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition(layout.Position(i));
+}
+
 void UIDynamic::ReadFields(const engine::TemplateFields& f) {
     if (f.Has("padding")) {
         const auto& p = f.Json()["padding"];

@@ -68,6 +68,11 @@ public:
     void RefreshGrid() { Init(dataCount); }
     // Scrolls so that the line of `index` is centred when the range allows.
     void JumpToIndex(int index);
+    // Layout tools: pin the content to the top-left corner at offset zero and take the scroll view
+    // from the parents when none is set (Reset); then also place every child of the content by its
+    // order (SortChild).
+    void Reset();
+    void SortChild();
 
     int DataCount() const { return dataCount; }
     float MaxAnchorPos() const { return maxAnchorPos_; }
