@@ -53,11 +53,7 @@ void ReadSorting(const TemplateFields& f, Renderer& r) {
 std::shared_ptr<Sprite> ReadSprite(const TemplateFields& f, const char* key) {
     const std::string name = f.String(key);
     if (name.empty()) return nullptr;
-    if (const auto slash = name.find('/'); slash != std::string::npos)
-        return RenderComponents::AtlasSprite(name.substr(0, slash), name.substr(slash + 1));
-    if (auto& lookup = Sprites()) {
-        if (auto s = lookup(name)) return s;
-    }
+    if (auto s = RenderComponents::ResolveSprite(name)) return s;
     f.Error(key, "no sprite named \"" + name + "\"");
     return nullptr;
 }
@@ -145,6 +141,14 @@ void RenderComponents::Register() {
 }
 
 void RenderComponents::SetSpriteLookup(SpriteLookup lookup) { Sprites() = std::move(lookup); }
+
+std::shared_ptr<Sprite> RenderComponents::ResolveSprite(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (const auto slash = name.find('/'); slash != std::string::npos)
+        return AtlasSprite(name.substr(0, slash), name.substr(slash + 1));
+    auto& lookup = Sprites();
+    return lookup ? lookup(name) : nullptr;
+}
 void RenderComponents::SetMaterialLookup(MaterialLookup lookup) { Materials() = std::move(lookup); }
 
 std::shared_ptr<Sprite> RenderComponents::AtlasSprite(const std::string& atlasName, const std::string& spriteName) {

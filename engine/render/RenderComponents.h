@@ -34,6 +34,9 @@ public:
     static void SetMaterialLookup(MaterialLookup lookup);
     // A sprite drawn from an atlas frame by name; its rectangle comes from the atlas.
     static std::shared_ptr<Sprite> AtlasSprite(const std::string& atlasName, const std::string& spriteName);
+    // The one rule for sprite names in templates (world renderers and UI alike): "Atlas/name" is
+    // that atlas's frame, a bare name goes to the installed lookup. nullptr when nothing matches.
+    static std::shared_ptr<Sprite> ResolveSprite(const std::string& name);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/input/Physics2D.h"
 #include "engine/math/MathJson.h"
 #include "engine/render/Camera.h"
@@ -26,10 +27,6 @@
 namespace engine {
 namespace {
 
-UiComponents::SpriteResolver& Sprites() {
-    static UiComponents::SpriteResolver r;
-    return r;
-}
 UiComponents::FontResolver& Fonts() {
     static UiComponents::FontResolver r;
     return r;
@@ -102,9 +99,8 @@ void Add(const char* name, F read) {
 void UiComponents::ReadGraphicFields(Graphic& graphic, const TemplateFields& fields) { ReadGraphic(graphic, fields); }
 void UiComponents::ReadSelectableFields(Selectable& selectable, const TemplateFields& fields) { ReadSelectable(selectable, fields); }
 
-void UiComponents::SetSpriteResolver(SpriteResolver resolver) { Sprites() = std::move(resolver); }
 void UiComponents::SetFontResolver(FontResolver resolver) { Fonts() = std::move(resolver); }
-std::shared_ptr<Sprite> UiComponents::ResolveSprite(const std::string& name) { return Sprites() ? Sprites()(name) : nullptr; }
+std::shared_ptr<Sprite> UiComponents::ResolveSprite(const std::string& name) { return RenderComponents::ResolveSprite(name); }
 int UiComponents::ResolveFont(const std::string& name) { return Fonts() ? Fonts()(name) : -1; }
 
 void UiComponents::Register() {

@@ -20,14 +20,12 @@ class TemplateFields;
 
 class UiComponents {
 public:
-    using SpriteResolver = std::function<std::shared_ptr<Sprite>(const std::string& name)>;
     using FontResolver = std::function<int(const std::string& name)>;  // a FontLibrary id, -1 unknown
 
     // Registers Canvas, CanvasScaler, GraphicRaycaster, CanvasGroup, Graphic, Image, RawImage,
     // Text, Outline, RectMask2D, ContentSizeFitter, Button, Toggle, ToggleGroup, Slider,
     // ScrollRect, EventSystem, BoxCollider2D and CircleCollider2D. Safe to call again.
     static void Register();
-    static void SetSpriteResolver(SpriteResolver resolver);
     static void SetFontResolver(FontResolver resolver);
     // The readers of the base classes, for game components that derive from them:
     // Graphic: color, raycastTarget. Selectable: interactable, transition, targetGraphic,
@@ -35,7 +33,8 @@ public:
     // highlightedSprite, pressedSprite, disabledSprite.
     static void ReadGraphicFields(Graphic& graphic, const TemplateFields& fields);
     static void ReadSelectableFields(Selectable& selectable, const TemplateFields& fields);
-    // Through the installed resolvers (nullptr / -1 without one).
+    // Sprite names follow RenderComponents::ResolveSprite; fonts go through the installed
+    // resolver (-1 without one).
     static std::shared_ptr<Sprite> ResolveSprite(const std::string& name);
     static int ResolveFont(const std::string& name);
 };

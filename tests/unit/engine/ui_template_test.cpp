@@ -12,13 +12,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
 using namespace engine;
 
 TEST(UiTemplateTest, ScreenTemplateBuildsWidgetsWithTheirFieldsAndReferences) {
     UiComponents::Register();
-    UiComponents::SetSpriteResolver([](const std::string& name) -> std::shared_ptr<Sprite> {
+    RenderComponents::SetSpriteLookup([](const std::string& name) -> std::shared_ptr<Sprite> {
         if (name != "t_btn") return nullptr;
         return std::make_shared<Sprite>("t_btn", "", PixelRect{0, 0, 64, 32}, "UIAtlas");
     });
@@ -80,5 +81,17 @@ TEST(UiTemplateTest, ScreenTemplateBuildsWidgetsWithTheirFieldsAndReferences) {
     ASSERT_TRUE(bad);
     EXPECT_EQ(TemplateInstantiator::Instantiate(*bad, scene, nullptr, false, &error), nullptr);
     EXPECT_NE(error.find("type"), std::string::npos);
-    UiComponents::SetSpriteResolver(nullptr);
+    RenderComponents::SetSpriteLookup(nullptr);
+}
+
+TEST(UiTemplateTest, UiAndWorldSpritesShareOneNamingRule) {
+    UiComponents::Register();
+    RenderComponents::SetSpriteLookup(nullptr);
+    auto atlasFrame = UiComponents::ResolveSprite("UIAtlas/btn_blue");
+    ASSERT_TRUE(atlasFrame);
+    EXPECT_EQ(atlasFrame->Name(), "btn_blue");
+    EXPECT_EQ(UiComponents::ResolveSprite("bare"), nullptr) << "a bare name needs the installed lookup";
+    RenderComponents::SetSpriteLookup([](const std::string& n) { return std::make_shared<Sprite>(n, "", PixelRect{0, 0, 4, 4}, ""); });
+    EXPECT_EQ(UiComponents::ResolveSprite("bare")->Name(), "bare");
+    RenderComponents::SetSpriteLookup(nullptr);
 }
