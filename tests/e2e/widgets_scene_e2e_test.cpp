@@ -102,6 +102,8 @@ TEST_F(WidgetsSceneE2eTest, TextUiArtAndWorldSpritesAreOnScreen) {
     EXPECT_GT(shot.Count(178, 90, 362, 180, Near(0xD9B45A)), 800);
     EXPECT_GT(shot.Count(410, 110, 510, 160, Near(0x1ABC9C)), 1500);
     EXPECT_GT(shot.Count(70, 325, 220, 365, Near(0x3A7BD5)), 2500);
+    // The toggle starts on: its check mark is green.
+    EXPECT_GT(shot.Count(62, 407, 98, 443, Near(0x2EB34D, 30)), 500);
     // The slider's fill is at 60 of 100.
     EXPECT_GT(shot.Count(250, 418, 340, 432, Near(0xF2991A, 30)), 800);
     EXPECT_LT(shot.Count(390, 418, 450, 432, Near(0xF2991A, 30)), 20);
@@ -122,9 +124,11 @@ TEST_F(WidgetsSceneE2eTest, TextUiArtAndWorldSpritesAreOnScreen) {
     EXPECT_LT(shot.Count(0, 885, 130, 935, paleYellow), 20);
 }
 
-TEST_F(WidgetsSceneE2eTest, AScriptedTapOnTheButtonFiresIt) {
+TEST_F(WidgetsSceneE2eTest, ScriptedTapsFireTheButtonAndFlipTheToggle) {
     const std::string file = (dir.path() / "clicked.png").string();
-    const test::AppRun run = Run(30, file, "10 tap-object /UIRoot/MiddleCanvas/Widgets/Button\n");
+    const test::AppRun run = Run(30, file,
+                                 "10 tap-object /UIRoot/MiddleCanvas/Widgets/Button\n"
+                                 "14 tap-object /UIRoot/MiddleCanvas/Widgets/Toggle\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const size_t at = run.err.find("widgets: button clicked");
     ASSERT_NE(at, std::string::npos) << run.err;
@@ -134,6 +138,8 @@ TEST_F(WidgetsSceneE2eTest, AScriptedTapOnTheButtonFiresIt) {
     Shot shot(file);
     ASSERT_NE(shot.s, nullptr) << IMG_GetError();
     EXPECT_GT(shot.Count(300, 315, 440, 375, Gold), 60);
+    // The toggle is off: its green check mark is gone.
+    EXPECT_LT(shot.Count(62, 407, 98, 443, Near(0x2EB34D, 30)), 20);
 }
 
 TEST_F(WidgetsSceneE2eTest, RunsHeadless) {
