@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/LiveInstances.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
 
 namespace engine {
 
-namespace {
-AudioSystem* g_current = nullptr;
-}
-
-AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend) : backend_(std::move(backend)), previous_(g_current) {
-    g_current = this;
+AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend) : backend_(std::move(backend)) {
+    LiveInstances<AudioSystem>::Add(this);
 }
 
 AudioSystem::~AudioSystem() {
@@ -22,10 +19,10 @@ AudioSystem::~AudioSystem() {
     for (auto& [key, cached] : samples_)
         if (cached.sample) backend_->FreeSample(cached.sample);
     samples_.clear();
-    if (g_current == this) g_current = previous_;
+    LiveInstances<AudioSystem>::Remove(this);
 }
 
-AudioSystem* AudioSystem::Current() { return g_current; }
+AudioSystem* AudioSystem::Current() { return LiveInstances<AudioSystem>::Newest(); }
 
 void AudioSystem::Attach(Scene& scene) {
     scene.AddFrameHook(FramePhase::EndOfFrame, [this] { Update(Time::UnscaledDeltaTime()); }, life_.Life());

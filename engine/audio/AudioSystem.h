@@ -70,7 +70,6 @@ private:
     std::vector<Voice> voices_;
     VoiceId nextVoice_ = 1;
     Lifetime life_;
-    AudioSystem* previous_ = nullptr;
 };
 
 }  // namespace engine

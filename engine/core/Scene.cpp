@@ -2,25 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/core/LiveInstances.h"
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
 
 namespace engine {
-namespace {
-Scene* g_current = nullptr;
-}
-
-Scene::Scene() : previous_(g_current) { g_current = this; }
+Scene::Scene() { LiveInstances<Scene>::Add(this); }
 
 Scene::~Scene() {
     tearingDown_ = true;
     routines_.clear();
     for (auto& root : roots_) DestroyTree(root.get());
     roots_.clear();
-    if (g_current == this) g_current = previous_;
+    LiveInstances<Scene>::Remove(this);
 }
 
-Scene* Scene::Current() { return g_current; }
+Scene* Scene::Current() { return LiveInstances<Scene>::Newest(); }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));

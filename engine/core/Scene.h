@@ -143,7 +143,6 @@ private:
     double fixedAccumulator_ = 0.0;
     std::size_t objectCount_ = 0;
     bool tearingDown_ = false;
-    Scene* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/LiveInstances.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -13,12 +15,6 @@
 namespace engine {
 namespace {
 
-// Live render systems, oldest first; the newest is the current one.
-std::vector<RenderSystem*>& Live() {
-    static std::vector<RenderSystem*> live;
-    return live;
-}
-
 uint64_t PayloadKey(std::string_view png) {
     return std::hash<std::string_view>{}(png) ^ (uint64_t(png.size()) << 40);
 }
@@ -27,7 +23,7 @@ uint64_t PayloadKey(std::string_view png) {
 
 RenderSystem::RenderSystem(std::unique_ptr<IRenderBackend> backend, const RenderConfig& config)
     : backend_(std::move(backend)), clearColor_(config.clearColor) {
-    Live().push_back(this);
+    LiveInstances<RenderSystem>::Add(this);
     // Textures are made by whichever render system is current when a sprite is first drawn.
     SetTextureMaker([](std::string_view png, const std::string& name) -> std::shared_ptr<Texture> {
         RenderSystem* current = Current();
@@ -37,9 +33,8 @@ RenderSystem::RenderSystem(std::unique_ptr<IRenderBackend> backend, const Render
 
 RenderSystem::~RenderSystem() {
     Detach();
-    auto& live = Live();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
-    if (live.empty()) SetTextureMaker(nullptr);
+    LiveInstances<RenderSystem>::Remove(this);
+    if (LiveInstances<RenderSystem>::Empty()) SetTextureMaker(nullptr);
 }
 
 std::shared_ptr<Texture> RenderSystem::MakeTexture(std::string_view png, const std::string& name) {
@@ -57,7 +52,7 @@ std::unique_ptr<RenderSystem> RenderSystem::Create(IPlatform& platform, const Re
     return std::make_unique<RenderSystem>(std::move(backend), config);
 }
 
-RenderSystem* RenderSystem::Current() { return Live().empty() ? nullptr : Live().back(); }
+RenderSystem* RenderSystem::Current() { return LiveInstances<RenderSystem>::Newest(); }
 
 void RenderSystem::Attach(Scene& scene) {
     Detach();

@@ -275,3 +275,14 @@ TEST_F(CoreTest, DestroyDuringUpdateIsSafe) {
     EXPECT_EQ(scene.Roots().size(), 0u);
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
+
+TEST(SceneCurrent, NewestLiveSceneWhateverTheOrderOfDestruction) {
+    auto a = std::make_unique<Scene>();
+    auto b = std::make_unique<Scene>();
+    EXPECT_EQ(Scene::Current(), b.get());
+    Scene* rawB = b.get();
+    a.reset();
+    EXPECT_EQ(Scene::Current(), rawB);
+    b.reset();
+    EXPECT_EQ(Scene::Current(), nullptr) << "an older scene destroyed first must not come back as current";
+}
