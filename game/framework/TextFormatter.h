@@ -4,7 +4,7 @@
 // A format copies its characters and replaces each item "{index[,width][:spec]}" by an argument
 // (index 0 to 5) converted in place by Converter: 32-bit whole numbers (int), bytes (uint8_t),
 // floats and UTF-8 texts (anything that converts to std::string_view). "{{" and "}}" write one
-// brace. The spec is one character repeated: the count is the least number of integer digits, and
+// brace. The format spec is one character repeated: the count is the least number of integer digits, and
 // "0" pads with zeros instead of blanks; a "." then the same character repeated gives the decimals
 // of a float ("{0,8:00.000}"). Anything else up to "}" is ignored.
 //

@@ -80,7 +80,7 @@ TEST_F(UiLayoutTest, ParentResizeKeepsAnchoredPositionsOfTheSubtree) {
     EXPECT_FLOAT_EQ(inner->Width(), 300);
 }
 
-TEST_F(UiLayoutTest, DirectLocalWritesAndReparentingFollowUnityRules) {
+TEST_F(UiLayoutTest, DirectLocalWritesAndReparentingKeepAnchoredPlacement) {
     RectTransform* a = MakeRect("A");
     a->SetSizeDelta({400, 400});
     RectTransform* b = MakeRect("B");

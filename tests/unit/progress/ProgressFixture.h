@@ -125,7 +125,7 @@ protected:
         PlayerManager::SetInstancer([this](const std::string& path, engine::GameObject* parent) {
             ++instanced;
             engine::GameObject* hero = scene_.CreateObject(path, parent);
-            scene_.CreateObject("spine", hero)->AddComponent<engine::SkeletalAnimation>()->SetSkeletonData(HeroSkeleton());
+            scene_.CreateObject("skeleton", hero)->AddComponent<engine::SkeletalAnimation>()->SetSkeletonData(HeroSkeleton());
             return hero;
         });
         SetLocal(2024, 5, 1, 12, 0, 0);
