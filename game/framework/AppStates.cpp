@@ -20,7 +20,7 @@
 #include "progress/TaskManager.h"
 
 #ifndef PB_CRASH_APP_ID
-#define PB_CRASH_APP_ID "5c1e0a7b93"
+#error "PB_CRASH_APP_ID comes from the build (game/CMakeLists.txt)"
 #endif
 
 namespace {
