@@ -3,17 +3,26 @@
 // what the separate ones do: BuildBoard (500 sprites on the three board layers and 50 world text
 // labels under a board camera at 100 pixels per unit) and BuildScreen (a camera canvas of 200 UI
 // elements: a clipped scroll view of 50 rows with a button each, 50 rich-text labels, 48 panels
-// under a faded canvas group). FrameTimes turns per-frame milliseconds into the counters.
+// under a faded canvas group). OnSoftwareRenderer and Headless set a scene up on either backend,
+// TimeFrames and TimePointerFrames time its ticks, FrameTimes turns the times into the counters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/null/NullRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
@@ -131,6 +140,79 @@ inline void FrameTimes(benchmark::State& state, std::vector<double> ms) {
     if (ms.empty()) return;
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+
+// Times one scene tick per iteration (1/60 s); beforeTick(frame) runs untimed before each.
+template <class BeforeTick>
+void TimeFrames(benchmark::State& state, Scene& scene, BeforeTick beforeTick) {
+    std::vector<double> ms;
+    int frame = 0;
+    for (auto _ : state) {
+        beforeTick(++frame);
+        const auto t0 = std::chrono::steady_clock::now();
+        scene.Tick(1.0 / 60);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    FrameTimes(state, std::move(ms));
+}
+
+inline void TimeFrames(benchmark::State& state, Scene& scene) {
+    TimeFrames(state, scene, [](int) {});
+}
+
+// Times frames with a finger held at (270, 700) and moving up to 39 pixels down, so the event
+// system raycasts every frame; the input of a frame is timed with its tick.
+inline void TimePointerFrames(benchmark::State& state, Scene& scene) {
+    std::vector<double> ms;
+    int frame = 0;
+    Input::Reset();
+    Input::BeginFrame();
+    Input::PushPointer(PointerPhase::Down, 270, 700, 0);
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Input::BeginFrame();
+        Input::PushPointer(PointerPhase::Move, 270, 700.0f + static_cast<float>(frame % 40), 0);
+        scene.Tick(1.0 / 60);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ++frame;
+    }
+    Input::Reset();
+    FrameTimes(state, std::move(ms));
+}
+
+// A scene drawn by SDL's software renderer in an offscreen window: build(scene), one tick that
+// makes the textures and text, then run(scene). The label is the backend's name and labelSuffix;
+// without a window or renderer the benchmark is skipped with the error.
+template <class Build, class Run>
+void OnSoftwareRenderer(benchmark::State& state, Build build, Run run, const std::string& labelSuffix = "") {
+    Time::Reset();
+    PlatformConfig pc;
+    pc.videoDriver = "offscreen";
+    std::string error;
+    auto platform = CreatePlatform(pc, &error);
+    if (!platform) return state.SkipWithError(error.c_str());
+    Screen::SetSize(platform->Width(), platform->Height());
+    auto render = RenderSystem::Create(*platform, RenderConfig{}, &error);
+    if (!render) return state.SkipWithError(error.c_str());
+    Scene scene;
+    render->Attach(scene);
+    build(scene);
+    scene.Tick(1.0 / 60);
+    run(scene);
+    state.SetLabel(std::string(render->Backend().Name()) + labelSuffix);
+}
+
+// The same on the null backend at 540 x 960.
+template <class Build, class Run>
+void Headless(Build build, Run run) {
+    Time::Reset();
+    Screen::Reset();
+    RenderSystem render(std::make_unique<NullRenderBackend>(540, 960));
+    Scene scene;
+    render.Attach(scene);
+    build(scene);
+    scene.Tick(1.0 / 60);
+    run(scene);
 }
 
 }  // namespace bench

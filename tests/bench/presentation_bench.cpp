@@ -6,19 +6,6 @@
 // percentile frame times as counters (ms).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
-#include "engine/render/null/NullRenderBackend.h"
 #include "PresentationScenes.h"
 
 using namespace engine;
@@ -34,52 +21,13 @@ void BuildFrame(Scene& scene) {
     ui->SetCullingMask(0);
 }
 
-void RunFrames(benchmark::State& state, Scene& scene) {
-    std::vector<double> ms;
-    int frame = 0;
-    Input::Reset();
-    Input::BeginFrame();
-    Input::PushPointer(PointerPhase::Down, 270, 700, 0);
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        Input::BeginFrame();
-        Input::PushPointer(PointerPhase::Move, 270, 700.0f + static_cast<float>(frame % 40), 0);
-        scene.Tick(1.0 / 60);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        ++frame;
-    }
-    Input::Reset();
-    bench::FrameTimes(state, std::move(ms));
-}
-
 void BM_PresentationFrameSoftware(benchmark::State& state) {
-    Time::Reset();
-    PlatformConfig pc;
-    pc.videoDriver = "offscreen";
-    std::string error;
-    auto platform = CreatePlatform(pc, &error);
-    if (!platform) return state.SkipWithError(error.c_str());
-    Screen::SetSize(platform->Width(), platform->Height());
-    auto render = RenderSystem::Create(*platform, RenderConfig{}, &error);
-    if (!render) return state.SkipWithError(error.c_str());
-    Scene scene;
-    render->Attach(scene);
-    BuildFrame(scene);
-    scene.Tick(1.0 / 60);  // textures and text made once
-    RunFrames(state, scene);
-    state.SetLabel(render->Backend().Name());
+    bench::OnSoftwareRenderer(state, BuildFrame, [&](Scene& scene) { bench::TimePointerFrames(state, scene); });
 }
 BENCHMARK(BM_PresentationFrameSoftware)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_PresentationFrameHeadless(benchmark::State& state) {
-    Time::Reset();
-    Screen::Reset();
-    RenderSystem render(std::make_unique<NullRenderBackend>(540, 960));
-    Scene scene;
-    render.Attach(scene);
-    BuildFrame(scene);
-    scene.Tick(1.0 / 60);
-    RunFrames(state, scene);
+    bench::Headless(BuildFrame, [&](Scene& scene) { bench::TimePointerFrames(state, scene); });
 }
 BENCHMARK(BM_PresentationFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
