@@ -18,6 +18,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "support/PngWriter.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -34,21 +35,6 @@ public:
     bool IsDrawnBy(const Camera* camera) const override { return camera == nullptr; }
     void Render(RenderContext& ctx) override {
         ctx.FillRect(nullptr, Rect(0, 0, 540, 960), {0, 0, 0, 0.8f}, material.get(), "mask");
-    }
-};
-
-struct Pixels {
-    SDL_Surface* s = nullptr;
-    ~Pixels() {
-        if (s) SDL_FreeSurface(s);
-    }
-    // (x, y) with y down, as in the image.
-    SDL_Color At(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
-        SDL_Color c;
-        SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
     }
 };
 
@@ -71,17 +57,11 @@ protected:
         platform.reset();
         Screen::Reset();
     }
-    Pixels Shot() {
-        const auto path = (dir.path() / "shot.png").string();
-        EXPECT_TRUE(render->SaveScreenshot(path));
-        Pixels px;
-        px.s = IMG_Load(path.c_str());
+    test::Screenshot Shot() {
+        const auto path = dir.path() / "shot.png";
+        EXPECT_TRUE(render->SaveScreenshot(path.string()));
+        test::Screenshot px(path);
         EXPECT_NE(px.s, nullptr) << IMG_GetError();
-        if (px.s) {
-            SDL_Surface* conv = SDL_ConvertSurfaceFormat(px.s, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(px.s);
-            px.s = conv;
-        }
         return px;
     }
 
@@ -130,7 +110,7 @@ TEST_F(RenderE2eTest, SpriteTextGreyAndMaskShowInTheScreenshot) {
 
     scene.Tick(1.0 / 60);
     {
-        Pixels px = Shot();
+        test::Screenshot px = Shot();
         ASSERT_NE(px.s, nullptr);
         EXPECT_EQ(px.s->w, 540);
         EXPECT_EQ(px.s->h, 960);
@@ -169,7 +149,7 @@ TEST_F(RenderE2eTest, SpriteTextGreyAndMaskShowInTheScreenshot) {
     scene.Tick(1.0 / 60);
     EXPECT_EQ(sdl->CachedTextCount(), cached);  // the label was not rendered again
     {
-        Pixels px = Shot();
+        test::Screenshot px = Shot();
         ASSERT_NE(px.s, nullptr);
         EXPECT_EQ(px.At(120, 180).r, 255);     // inside the hole
         EXPECT_LT(px.At(420, 180).g, 40);      // darkened

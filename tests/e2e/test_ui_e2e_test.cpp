@@ -1,8 +1,6 @@
 // The developer scene "test-ui" in a real window on SDL's offscreen driver: the test screen opens,
 // a scripted tap on "Click1" sends "UI_TEST_1", the screen closes after its animation, and the
 // screenshots show each stage.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,30 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "support/RunApp.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct Shot {
-    SDL_Surface* s = nullptr;
-    explicit Shot(const std::filesystem::path& file) {
-        SDL_Surface* raw = IMG_Load(file.c_str());
-        if (raw) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Shot() {
-        if (s) SDL_FreeSurface(s);
-    }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-    // 0xRRGGBB at window pixel (x, y), y down.
-    uint32_t At(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFFu;
-    }
-};
 
 bool Near(uint32_t a, uint32_t b) {
     for (int shift : {0, 8, 16})
@@ -67,15 +45,15 @@ TEST(TestUIEndToEnd, TapOnClickOneSendsTheMessageAndTheScreenClosesAfterItsAnima
     EXPECT_EQ(r["screensShown"], nlohmann::json::array({"TestUI"}));
 
     // Shown: the background fills the window and button 1 sits at canvas y -95 (window y 480 + 95/2).
-    Shot a(shown), b(closing), c(closed);
+    test::Screenshot a(shown), b(closing), c(closed);
     ASSERT_TRUE(a.s && b.s && c.s);
-    EXPECT_TRUE(Near(a.At(20, 20), kBackground)) << std::hex << a.At(20, 20);
-    EXPECT_TRUE(Near(a.At(200, 527), kButtonOne)) << std::hex << a.At(200, 527);
+    EXPECT_TRUE(Near(a.Rgb(20, 20), kBackground)) << std::hex << a.Rgb(20, 20);
+    EXPECT_TRUE(Near(a.Rgb(200, 527), kButtonOne)) << std::hex << a.Rgb(200, 527);
     // Closing: still drawn, button 1 on its way up.
-    EXPECT_TRUE(Near(b.At(20, 20), kBackground));
-    EXPECT_FALSE(Near(b.At(200, 527), kButtonOne)) << "button 1 has moved up";
+    EXPECT_TRUE(Near(b.Rgb(20, 20), kBackground));
+    EXPECT_FALSE(Near(b.Rgb(200, 527), kButtonOne)) << "button 1 has moved up";
     // Closed: the screen is hidden.
-    EXPECT_FALSE(Near(c.At(20, 20), kBackground)) << std::hex << c.At(20, 20);
+    EXPECT_FALSE(Near(c.Rgb(20, 20), kBackground)) << std::hex << c.Rgb(20, 20);
 }
 
 }  // namespace

@@ -11,39 +11,10 @@
 #include <string>
 
 #include "support/RunApp.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct Shot {
-    SDL_Surface* s = nullptr;
-    explicit Shot(const std::string& file) {
-        if (SDL_Surface* raw = IMG_Load(file.c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Shot() {
-        if (s) SDL_FreeSurface(s);
-    }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-
-    // (x, y) in image pixels, y down.
-    SDL_Color At(int x, int y) const {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        SDL_Color c;
-        SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], s->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    }
-    // Pixels of the box [x0, x1) x [y0, y1) that pass the test.
-    int Count(int x0, int y0, int x1, int y1, const std::function<bool(SDL_Color)>& test) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += test(At(x, y)) ? 1 : 0;
-        return n;
-    }
-};
 
 // Within `tolerance` of the colour 0xRRGGBB on every channel.
 std::function<bool(SDL_Color)> Near(uint32_t rgb, int tolerance = 24) {
@@ -85,7 +56,7 @@ TEST_F(WidgetsSceneE2eTest, TextUiArtAndWorldSpritesAreOnScreen) {
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("widgets: button clicked"), std::string::npos);
 
-    Shot shot(file);
+    test::Screenshot shot(file);
     ASSERT_NE(shot.s, nullptr) << IMG_GetError();
     ASSERT_EQ(shot.s->w, 540);
     ASSERT_EQ(shot.s->h, 960);
@@ -135,7 +106,7 @@ TEST_F(WidgetsSceneE2eTest, ScriptedTapsFireTheButtonAndFlipTheToggle) {
     EXPECT_EQ(run.err.find("widgets: button clicked", at + 1), std::string::npos) << "one tap, one click";
 
     // The count beside the button now reads "已点击 1 次" with the number in gold.
-    Shot shot(file);
+    test::Screenshot shot(file);
     ASSERT_NE(shot.s, nullptr) << IMG_GetError();
     EXPECT_GT(shot.Count(300, 315, 440, 375, Gold), 60);
     // The toggle is off: its green check mark is gone.

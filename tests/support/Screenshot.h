@@ -1,0 +1,52 @@
+#pragma once
+// A PNG screenshot read back for pixel checks, in ARGB8888. `s` is nullptr when the file could
+// not be read (IMG_GetError says why). Coordinates are image pixels, y down.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <utility>
+
+namespace test {
+
+struct Screenshot {
+    SDL_Surface* s = nullptr;
+
+    explicit Screenshot(const std::filesystem::path& file) {
+        if (SDL_Surface* raw = IMG_Load(file.c_str())) {
+            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Screenshot() {
+        if (s) SDL_FreeSurface(s);
+    }
+    Screenshot(Screenshot&& other) noexcept : s(std::exchange(other.s, nullptr)) {}
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    SDL_Color At(int x, int y) const {
+        SDL_Color c;
+        SDL_GetRGBA(Raw(x, y), s->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    // The colour as 0xRRGGBB.
+    uint32_t Rgb(int x, int y) const { return Raw(x, y) & 0xFFFFFFu; }
+    // Pixels of the box [x0, x1) x [y0, y1) that pass the test.
+    int Count(int x0, int y0, int x1, int y1, const std::function<bool(SDL_Color)>& test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += test(At(x, y)) ? 1 : 0;
+        return n;
+    }
+
+private:
+    uint32_t Raw(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        return reinterpret_cast<const Uint32*>(row)[x];
+    }
+};
+
+}  // namespace test
