@@ -10,17 +10,20 @@
 namespace engine {
 namespace {
 
+// The layers every run starts with; the others have no name until the game gives them one.
+std::array<std::string, 32> DefaultNames() {
+    std::array<std::string, 32> n{};
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    n[8] = "Level";
+    return n;
+}
+
 std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names = [] {
-        std::array<std::string, 32> n{};
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        n[8] = "Level";
-        return n;
-    }();
+    static std::array<std::string, 32> names = DefaultNames();
     return names;
 }
 
@@ -63,16 +66,7 @@ bool LayerMask::SetLayerName(int layer, std::string name) {
     return true;
 }
 
-void LayerMask::Reset() {
-    auto& n = Names();
-    n = {};
-    n[0] = "Default";
-    n[1] = "TransparentFX";
-    n[2] = "Ignore Raycast";
-    n[4] = "Water";
-    n[5] = "UI";
-    n[8] = "Level";
-}
+void LayerMask::Reset() { Names() = DefaultNames(); }
 
 void Collider2D::OnEnable() {
     auto& r = Registry();
