@@ -10,8 +10,8 @@ using Extend::Event::Callback;
 
 void TestUI::OnInitialize(engine::Transform* root) {
     TestUIBase::OnInitialize(root);
-    if (UIButton* b = Click1.Get()) b->OnClick().AddListener([this] { BtnEvnt_Click1(); }, b->Life());
-    if (UIButton* b = Click2.Get()) b->OnClick().AddListener([this] { BtnEvnt_Click2(); }, b->Life());
+    if (UIButton* b = Click1.Get()) b->OnClick().AddListener([this] { BtnEvnt_Click1(); }, Life());
+    if (UIButton* b = Click2.Get()) b->OnClick().AddListener([this] { BtnEvnt_Click2(); }, Life());
     MDebug::Log("TestUI OnInitialize");
 }
 

@@ -72,7 +72,10 @@ protected:
     void Tap(const std::string& child) {
         engine::GameObject* o = Obj(child);
         ASSERT_NE(o, nullptr) << child;
-        auto p = engine::RectTransformUtility::ScreenCenterOf(*o);
+        Tap(*o);
+    }
+    void Tap(engine::GameObject& o) {
+        auto p = engine::RectTransformUtility::ScreenCenterOf(o);
         ASSERT_TRUE(p);
         engine::Input::BeginFrame();
         engine::Input::PushPointer(engine::PointerPhase::Down, p->x, p->y, 0);
@@ -149,6 +152,18 @@ TEST_F(TestUITest, CooldownBlocksASecondTapWhileGameTimeIsFrozen) {
     EXPECT_TRUE(b->Raycaster()->raycastTarget);
     Tap("Click2");
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "BtnEvnt_Click2"), 2);
+}
+
+// A new run of the screen manager drops the screen's logic object; a button of the old view that
+// is still in the scene must not call into it.
+TEST_F(TestUITest, ButtonsOfAViewWhoseScreenIsGoneCallNothing) {
+    Frames(70);
+    engine::Ref<engine::GameObject> click2 = Obj("Click2");
+    ASSERT_TRUE(click2);
+    UIManager::Instance().Initialize();
+    ASSERT_TRUE(click2);
+    Tap(*click2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "BtnEvnt_Click2"), 0);
 }
 
 }  // namespace
