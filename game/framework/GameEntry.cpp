@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/EngineComponents.h"
+#include "engine/assets/AssetLoadQueue.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/system/Log.h"
@@ -17,6 +18,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/DeveloperScenes.h"
 #include "framework/GameState.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ObjectManager.h"
+#include "resources/ObjectPool.h"
+#include "resources/ResourceManager.h"
 #include "framework/Main.h"
 #include "Config/CurveConfig.h"
 #include "framework/UIManager.h"
@@ -117,6 +122,14 @@ nlohmann::json Report(engine::Scene&) {
 
 void Stop(engine::Scene&) {
     GameState::Reset();
+    // The resource library holds bundles and cached assets of this run; a later run in the same
+    // process (tests, benchmarks) starts from a fresh library instead of one whose index is
+    // reloaded under its cache.
+    ABSystem::ObjectManager::DestroyInstance();
+    ABSystem::ResourceManager::DestroyInstance();
+    ABSystem::AssetBundleManager::DestroyInstance();
+    engine::AssetLoadQueue::Clear();
+    ABSystem::ObjectPool::Clear();
     Audio().reset();
 }
 

@@ -13,6 +13,11 @@ namespace ABSystem {
 ResourceManager::~ResourceManager() { _atlasHandler.UnInit(); }
 
 void ResourceManager::Initialize() {
+    // Reloading the index would free the records the cache still points at.
+    if (!_cacheItems.empty()) {
+        ABUtility::LogWarning("ResourceManager is already initialised; the loaded index is kept");
+        return;
+    }
     AssetBundleManager::Instance().LoadAssetBundleConfig();
     _atlasHandler.Init();
 }

@@ -295,3 +295,11 @@ TEST_F(ResourceTest, EngineAtlasRequestWaitsForTheAtlas) {
     EXPECT_EQ(answered.back(), "now");
     EXPECT_TRUE(RM().GetAtlasHandler().ContainAtlas(ATLAS));
 }
+
+TEST_F(ResourceTest, SecondInitializeKeepsTheIndexUnderALiveCache) {
+    auto panel = RM().LoadResource<ObjectTemplate>(PANEL);
+    ASSERT_TRUE(panel);
+    RM().Initialize();
+    EXPECT_EQ(Log().Count(engine::LogLevel::Warning, "already initialised"), 1);
+    EXPECT_TRUE(RM().LoadResource<ObjectTemplate>(PANEL)) << "the cached record is still valid";
+}
