@@ -18,6 +18,18 @@ struct Listener {
     void OnTick() { ++sum; }
 };
 
+// One timer for each listener: frame timers for the even ones, time timers for the odd ones.
+void AddTimers(Scheduler& scheduler, std::vector<Listener>& listeners, uint32_t frames, float seconds, bool repeat) {
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        Callback<> cb(&listeners[i], &Listener::OnTick);
+        if (i % 2 == 0) {
+            scheduler.AddFrame(frames, repeat, cb);
+        } else {
+            scheduler.AddTimer(seconds, repeat, cb);
+        }
+    }
+}
+
 // One send of an int to 10 listeners.
 void BM_SendMessage10Listeners(benchmark::State& state) {
     MessageCenter::Clear();
@@ -38,14 +50,7 @@ void BM_SchedulerTick1000Timers(benchmark::State& state) {
     engine::Time::Reset();
     Scheduler scheduler;
     std::vector<Listener> listeners(1000);
-    for (std::size_t i = 0; i < listeners.size(); ++i) {
-        Callback<> cb(&listeners[i], &Listener::OnTick);
-        if (i % 2 == 0) {
-            scheduler.AddFrame(0, true, cb);
-        } else {
-            scheduler.AddTimer(0.0f, true, cb);
-        }
-    }
+    AddTimers(scheduler, listeners, 0, 0.0f, true);
     for (auto _ : state) {
         engine::Time::BeginFrame(1.0 / 60.0);
         scheduler.Update();
@@ -60,14 +65,7 @@ void BM_SchedulerTick1000IdleTimers(benchmark::State& state) {
     engine::Time::Reset();
     Scheduler scheduler;
     std::vector<Listener> listeners(1000);
-    for (std::size_t i = 0; i < listeners.size(); ++i) {
-        Callback<> cb(&listeners[i], &Listener::OnTick);
-        if (i % 2 == 0) {
-            scheduler.AddFrame(1000000, false, cb);
-        } else {
-            scheduler.AddTimer(1.0e6f, false, cb);
-        }
-    }
+    AddTimers(scheduler, listeners, 1000000, 1.0e6f, false);
     for (auto _ : state) scheduler.Update();
     benchmark::DoNotOptimize(listeners[0].sum);
 }
