@@ -26,6 +26,12 @@ void ResourceManager::SetResourceItemAllocType(ResourceItem* item, EAllocType al
     if (static_cast<int>(allocType) > static_cast<int>(item->AllocType)) item->AllocType = allocType;
 }
 
+std::function<void()> ResourceManager::GiveBackOnDrop(uint32_t crc) {
+    return [this, life = life_.Life(), crc] {
+        if (life.Alive()) ReleaseSource(crc);
+    };
+}
+
 void ResourceManager::RemoveFromNoRef(ResourceItem* item) {
     auto it = std::find(_noRefItemList.begin(), _noRefItemList.end(), item);
     if (it != _noRefItemList.end()) _noRefItemList.erase(it);
@@ -81,7 +87,7 @@ std::shared_ptr<ResObjAsyncOperation> ResourceManager::LoadResourceAsyncOfKind(c
         if (callback.fn) {
             item->SetRefCount(item->RefCount() + 1);
             RemoveFromNoRef(item);
-            callback.onDropped = [this, crc] { ReleaseSource(crc); };
+            callback.onDropped = GiveBackOnDrop(crc);
             if (invoker) invoker->Invoke(callback, {nullptr, item->Obj, nullptr});
         }
         return nullptr;
@@ -102,7 +108,7 @@ std::shared_ptr<ResObjAsyncOperation> ResourceManager::LoadResourceAsyncOfKind(c
     SetResourceItemAllocType(item, allocType);
     if (callback.fn) {
         item->SetRefCount(item->RefCount() + 1);
-        callback.onDropped = [this, crc] { ReleaseSource(crc); };
+        callback.onDropped = GiveBackOnDrop(crc);
         if (!op->callbackInvoker) op->callbackInvoker = invoker;
         op->AddCallback(std::move(callback));
     }
@@ -131,6 +137,7 @@ std::shared_ptr<ResObjAsyncOperation> ResourceManager::CreateAsyncOperation(uint
     for (const auto& atlasPath : item->DependAtlas) {
         ABCallback cb;
         cb.fn = [this](const OperationResult& r) { AddAtlasToHandler(engine::AssetCast<engine::SpriteAtlas>(r.asset)); };
+        cb.owner = life_.Life();
         auto atlasOp = LoadResourceAsyncOfKind(atlasPath, engine::AssetKind::SpriteAtlas, std::move(cb),
                                                &CallbackInvoker<engine::SpriteAtlas>::Instance(), EAllocType::Persistent);
         if (atlasOp) op->dependentOperations.push_back(atlasOp);

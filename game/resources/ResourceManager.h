@@ -60,7 +60,7 @@ public:
     // Loads into the cache, unreferenced.
     template <class T>
     void PreloadRes(const std::string& path, EAllocType allocType) {
-        LoadResourceAsync<T>(path, [this, path](std::shared_ptr<T>) { ReleaseSource(path); }, allocType);
+        LoadResourceAsync<T>(path, [this, path](std::shared_ptr<T>) { ReleaseSource(path); }, allocType, life_.Life());
     }
 
     bool ReleaseSource(const std::string& path, bool destroyCache = false);
@@ -113,12 +113,16 @@ private:
     void ForceReleaseItem(ResourceItem* item);
     static void SetResourceItemAllocType(ResourceItem* item, EAllocType allocType);
     void RemoveFromNoRef(ResourceItem* item);
+    // What a dropped callback runs to give its reference back; nothing once this library is gone.
+    std::function<void()> GiveBackOnDrop(uint32_t crc);
 
     ThreadPriority _threadPriority = ThreadPriority::BelowNormal;
     std::map<uint32_t, ResourceItem*> _cacheItems;
     std::unordered_map<uint32_t, std::shared_ptr<ResObjAsyncOperation>> _loadingOperation;
     std::vector<ResourceItem*> _noRefItemList;
     AtlasHandler _atlasHandler;
+    // Owner of the callbacks this library registers on operations that may outlive it.
+    engine::Lifetime life_;
 };
 
 }  // namespace ABSystem

@@ -239,6 +239,21 @@ TEST_F(ResourceTest, CallbackUnderAGoneOwnerDoesNotRunAndGivesItsReferenceBack) 
     EXPECT_EQ(RM().NoRefItems().size(), 1u);
 }
 
+// The library may be ended (shutdown, tests) while loads it started still run: their callbacks
+// then call nothing of it, whatever becomes of them.
+TEST_F(ResourceTest, LoadsThatOutliveTheLibraryCallNothingOfIt) {
+    bool called = false;
+    {
+        engine::Lifetime owner;
+        RM().LoadResourceAsync<ObjectTemplate>(PANEL, [&](std::shared_ptr<ObjectTemplate>) { called = true; }, EA::Persistent, owner.Life());
+        RM().PreloadRes<engine::TextAsset>(NOTES, EA::Temp);
+        Frame();
+        ABSystem::ResourceManager::DestroyInstance();
+    }
+    Frame(10);
+    EXPECT_FALSE(called);
+}
+
 TEST_F(ResourceTest, PreloadLeavesTheAssetCachedAndUnreferenced) {
     RM().PreloadRes<engine::TextAsset>(NOTES, EA::Temp);
     ASSERT_TRUE(FramesUntil([&] { return RM().IsCached(Crc32::GetCrc32(NOTES)) && !RM().IsLoading(Crc32::GetCrc32(NOTES)); }));
