@@ -74,6 +74,12 @@ TEST(ContentCheck, DanglingReferencesAreNamed) {
         {"LanguageData", 14, "Content", "关卡", "Config/LanguageData row 14, field Content: takes 1 values"},
         {"TaskDailyData", 1, "Type", 3, "Config/TaskDailyData row 1, field Type: nothing counts tasks of type 3"},
         {"SourceData", 3, "Colour", "red", "Config/SourceData: row 3: Colour is not a field of the table"},
+        {"SourceData", 3, "Icon", "tu_nowhere",
+         "Config/SourceData row 3, field Icon: sprite \"tu_nowhere\" is not in the bundles (wanted "
+         "Assets/ABResource/Texture/Sprite/tu_nowhere.png, packed in \"UIAtlas\")"},
+        {"MonsterData", 301, "SoundHurt", "snake_nowhere",
+         "Config/MonsterData row 301, field SoundHurt: sound \"snake_nowhere\" is not in the bundles (wanted "
+         "Assets/ABResource/Sound/snake_nowhere.wav, .mp3 or .ogg)"},
     };
     for (const auto& c : cases) {
         DataCopy data;
@@ -134,6 +140,9 @@ TEST(ContentCheck, NamedAssetsAreListedWithTheirPlace) {
     EXPECT_EQ(enter->where, "Config/MonsterData row 601, field CustomParams");
     ASSERT_NE(find("monster template", "Color1"), nullptr);
     ASSERT_NE(find("sprite", "tu_zuanshi"), nullptr);
+    EXPECT_TRUE(find("sprite", "tu_zuanshi")->found);
+    EXPECT_TRUE(find("sprite", "an_zhangjie_3")->found);
+    EXPECT_TRUE(enter->found);
     EXPECT_EQ(find("sound", "0"), nullptr);  // empty cells name nothing
 }
 

@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "Icons.h"
 #include "ImageWriter.h"
 
 namespace {
 
+using artgen::Art;
 using artgen::Image;
 
 enum class Shape { Rect, RoundRect, Circle, Diamond, Frame };
@@ -52,6 +54,77 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/Dev/dev_frame_2.png",   80, 80, Shape::RoundRect, 0xD35400FF, 0xFFFFFFFF, "DevAtlas"},
     {"Texture/Sprite/Dev/dev_frame_3.png",   80, 80, Shape::Rect,      0xE74C3CFF, 0xFFFFFFFF, "DevAtlas"},
     {"Texture/Raw/dev_pattern.png",         128, 64, Shape::Diamond,   0x1ABC9CFF, 0xFFFFFFFF, ""},
+};
+// clang-format on
+
+// The icons the tables and constants name, drawn as pictures. Each is written to the sprite path
+// of its name ("Texture/Sprite/<name>.png", loaded by name) and packed into "UIAtlas" (the atlas
+// the screens show icons from).
+struct IconLine {
+    const char* name;
+    int w, h;
+    artgen::IconSpec spec;
+};
+
+// clang-format off
+const IconLine kIcons[] = {
+    // Materials (SourceData Icon and FlyIcon).
+    {"tu_zuanshi",  112, 112, {Art::Gem,        0x4FC3F7FF, 0,          0}},
+    {"tu_shitou",   112, 112, {Art::Rock,       0x9E9E9EFF, 0,          0}},
+    {"tu_mutou",    112, 112, {Art::Log,        0x8D5A2BFF, 0xE0B07AFF, 0}},
+    {"tu_shourou",  112, 112, {Art::Meat,       0xB5472EFF, 0xF5F0E1FF, 0}},
+    {"tu_bingkuai", 112, 112, {Art::IceCrystal, 0x81D4FAFF, 0,          0}},
+    {"tu_zhongzi",  112, 112, {Art::Seed,       0xB07A45FF, 0x66BB6AFF, 0}},
+    {"tu_shewei",   112, 112, {Art::SnakeTail,  0x7CB342FF, 0xFDD835FF, 0}},
+    {"tu_binghe",   112, 112, {Art::IceCore,    0x29B6F6FF, 0,          0}},
+    // Board blocks (BlockData Icon): studs show the hit points.
+    {"icon_block_stone_1", 96, 96, {Art::BlockStone, 0x9E9E9EFF, 0xECEFF1FF, 1}},
+    {"icon_block_stone_2", 96, 96, {Art::BlockStone, 0x7D7D7DFF, 0xECEFF1FF, 2}},
+    {"icon_block_stone_3", 96, 96, {Art::BlockStone, 0x5E5E5EFF, 0xECEFF1FF, 3}},
+    {"icon_block_wood_1",  96, 96, {Art::BlockWood,  0xB07A45FF, 0xFFE0B2FF, 1}},
+    {"icon_block_wood_2",  96, 96, {Art::BlockWood,  0x8D5A2BFF, 0xFFE0B2FF, 2}},
+    {"icon_block_wood_3",  96, 96, {Art::BlockWood,  0x6D4C41FF, 0xFFE0B2FF, 3}},
+    {"icon_block_ice_1",   96, 96, {Art::BlockIce,   0xB3E5FCFF, 0x0277BDFF, 1}},
+    {"icon_block_ice_2",   96, 96, {Art::BlockIce,   0x81D4FAFF, 0x0277BDFF, 2}},
+    {"icon_block_ice_3",   96, 96, {Art::BlockIce,   0x4FC3F7FF, 0x01579BFF, 3}},
+    // Units (MonsterData Icon; "icon_goblin" is also the goblin task icon).
+    {"icon_goblin",          112, 112, {Art::Goblin,       0x7CB342FF, 0,          0}},
+    {"icon_elite_warrior",   112, 112, {Art::GoblinHelmet, 0x689F38FF, 0x90A4AEFF, 0}},
+    {"icon_elite_berserker", 112, 112, {Art::GoblinHorns,  0xC0603AFF, 0xEEE8D5FF, 0}},
+    {"icon_elite_snake",     112, 112, {Art::Snake,        0x43A047FF, 0xFDD835FF, 0}},
+    {"icon_elite_yeti",      112, 112, {Art::Yeti,         0xECEFF1FF, 0x90A4AEFF, 0}},
+    {"icon_elite_vine",      112, 112, {Art::Vine,         0x558B2FFF, 0x9CCC65FF, 0}},
+    {"icon_boss_buddha",     112, 112, {Art::Buddha,       0xBCAAA4FF, 0xE53935FF, 0}},
+    {"icon_boss_plant",      112, 112, {Art::PlantBoss,    0xD81B60FF, 0x388E3CFF, 0}},
+    {"icon_boss_snowman",    112, 112, {Art::Snowman,      0xF5F9FCFF, 0xD32F2FFF, 0}},
+    // Chests (ChestData Icon): wood, iron, gold.
+    {"tu_baoxiang_1", 112, 112, {Art::Chest, 0x9C6B3CFF, 0x616161FF, 0}},
+    {"tu_baoxiang_2", 112, 112, {Art::Chest, 0x78909CFF, 0x37474FFF, 0}},
+    {"tu_baoxiang_3", 112, 112, {Art::Chest, 0xFFB300FF, 0xC62828FF, 0}},
+    // Weapons (EquipData Icon): peach-wood sword, treasured sword, shovel, bronze and ice swords,
+    // wooden and cold-iron shields, hunting and vine bows.
+    {"icon_weapon_101", 112, 112, {Art::Sword,  0xE8A87CFF, 0x8D5A2BFF, 0}},
+    {"icon_weapon_102", 112, 112, {Art::Sword,  0xCFD8DCFF, 0xFFC107FF, 0}},
+    {"icon_weapon_103", 112, 112, {Art::Shovel, 0x90A4AEFF, 0,          0}},
+    {"icon_weapon_104", 112, 112, {Art::Sword,  0xC58B3CFF, 0x6D4C41FF, 0}},
+    {"icon_weapon_105", 112, 112, {Art::Sword,  0x80DEEAFF, 0x0288D1FF, 0}},
+    {"icon_weapon_201", 112, 112, {Art::Shield, 0xA1703FFF, 0x757575FF, 1}},
+    {"icon_weapon_202", 112, 112, {Art::Shield, 0x78909CFF, 0x4FC3F7FF, 0}},
+    {"icon_weapon_301", 112, 112, {Art::Bow,    0x8D5A2BFF, 0xE53935FF, 0}},
+    {"icon_weapon_302", 112, 112, {Art::Bow,    0x558B2FFF, 0xFDD835FF, 0}},
+    // Chapter buttons (ChapterData Icon): forest, stone canyon, snowfield.
+    {"an_zhangjie_1", 240, 120, {Art::ChapterForest, 0x66BB6AFF, 0x2E7D32FF, 0}},
+    {"an_zhangjie_2", 240, 120, {Art::ChapterCanyon, 0xFFB74DFF, 0xA1663AFF, 0}},
+    {"an_zhangjie_3", 240, 120, {Art::ChapterSnow,   0x81D4FAFF, 0xECEFF1FF, 0}},
+    // Goal stars of the result screen: main goal (door), chest, elite; lit and dark ("_0").
+    {"tu_chengjiu_3",   96, 96, {Art::StarDoor,  0xFFCA28FF, 0x8D5A2BFF, 0}},
+    {"tu_chengjiu_2",   96, 96, {Art::StarChest, 0xFFCA28FF, 0xC62828FF, 0}},
+    {"tu_chengjiu_1",   96, 96, {Art::StarElite, 0xFFCA28FF, 0x546E7AFF, 0}},
+    {"tu_chengjiu_3_0", 96, 96, {Art::StarDoor,  0x757575FF, 0x424242FF, 0}},
+    {"tu_chengjiu_2_0", 96, 96, {Art::StarChest, 0x757575FF, 0x424242FF, 0}},
+    {"tu_chengjiu_1_0", 96, 96, {Art::StarElite, 0x757575FF, 0x424242FF, 0}},
+    // The round button of the settings switches and the sub-goal backgrounds.
+    {"an_shezhi", 112, 112, {Art::RoundButton, 0x5C6BC0FF, 0xC5CAE9FF, 0}},
 };
 // clang-format on
 
@@ -108,6 +181,55 @@ const SoundSpec kSounds[] = {
     {"Sound/player_attack_1.wav", Wave::Noise,   0.0f,      0.0f, 0.12f, 0.30f},
     {"Sound/player_attack_2.wav", Wave::Noise,   0.0f,      0.0f, 0.16f, 0.30f, 2},
     {"Sound/kick.wav",            Wave::Sine,    150.0f,   50.0f, 0.15f, 0.50f},
+    // Materials: taking off, flying to the counters, landing, being hit; blocks breaking.
+    {"Sound/source_takeoff.wav",Wave::Sine,    400.0f,  900.0f, 0.15f, 0.35f},
+    {"Sound/source_fly.wav",   Wave::Sine,    600.0f, 1400.0f, 0.25f, 0.30f},
+    {"Sound/source_collect.wav",Wave::Sine,    880.0f, 1760.0f, 0.20f, 0.35f, 2},
+    {"Sound/diamond_collect.wav",Wave::Sine,   1320.0f, 2640.0f, 0.25f, 0.35f, 3},
+    {"Sound/diamond_land.wav", Wave::Sine,   1800.0f, 1200.0f, 0.15f, 0.35f, 2},
+    {"Sound/stone_land.wav",   Wave::Sine,    200.0f,   80.0f, 0.15f, 0.45f},
+    {"Sound/wood_land.wav",    Wave::Square,  300.0f,  150.0f, 0.12f, 0.25f},
+    {"Sound/meat_land.wav",    Wave::Sine,    160.0f,   90.0f, 0.14f, 0.45f},
+    {"Sound/ice_land.wav",     Wave::Sine,   2200.0f, 1600.0f, 0.12f, 0.30f, 2},
+    {"Sound/seed_land.wav",    Wave::Sine,    900.0f,  600.0f, 0.08f, 0.35f},
+    {"Sound/diamond_behit.wav",Wave::Sine,   2000.0f, 2600.0f, 0.10f, 0.35f},
+    {"Sound/stone_behit.wav",  Wave::Noise,     0.0f,    0.0f, 0.10f, 0.40f},
+    {"Sound/wood_behit.wav",   Wave::Square,  260.0f,  200.0f, 0.10f, 0.30f, 2},
+    {"Sound/meat_behit.wav",   Wave::Noise,     0.0f,    0.0f, 0.08f, 0.30f},
+    {"Sound/ice_behit.wav",    Wave::Sine,   2400.0f, 1900.0f, 0.10f, 0.30f, 2},
+    {"Sound/seed_behit.wav",   Wave::Square,  700.0f,  500.0f, 0.06f, 0.25f},
+    {"Sound/wood_break.wav",   Wave::Noise,     0.0f,    0.0f, 0.35f, 0.40f, 3},
+    {"Sound/ice_break.wav",    Wave::Sine,   2500.0f,  900.0f, 0.30f, 0.35f, 3},
+    // Elites and door bosses: angry, attack, hurt, die, and the bosses' entrance.
+    {"Sound/elite_angry.wav",  Wave::Square,  180.0f,  260.0f, 0.35f, 0.30f, 3},
+    {"Sound/elite_attack.wav", Wave::Noise,     0.0f,    0.0f, 0.18f, 0.35f},
+    {"Sound/elite_hurt.wav",   Wave::Square,  400.0f,  300.0f, 0.15f, 0.30f},
+    {"Sound/elite_die.wav",    Wave::Square,  400.0f,   90.0f, 0.50f, 0.30f},
+    {"Sound/snake_angry.wav",  Wave::Noise,     0.0f,    0.0f, 0.30f, 0.25f},
+    {"Sound/snake_spit.wav",   Wave::Sine,    700.0f,  300.0f, 0.15f, 0.40f},
+    {"Sound/snake_hurt.wav",   Wave::Square,  600.0f,  450.0f, 0.12f, 0.30f},
+    {"Sound/snake_die.wav",    Wave::Sine,    500.0f,   80.0f, 0.45f, 0.40f},
+    {"Sound/yeti_angry.wav",   Wave::Square,  110.0f,  160.0f, 0.45f, 0.30f, 2},
+    {"Sound/yeti_charge.wav",  Wave::Noise,     0.0f,    0.0f, 0.35f, 0.35f, 4},
+    {"Sound/yeti_hurt.wav",    Wave::Square,  220.0f,  160.0f, 0.18f, 0.30f},
+    {"Sound/yeti_die.wav",     Wave::Square,  200.0f,   50.0f, 0.70f, 0.30f},
+    {"Sound/vine_angry.wav",   Wave::Sine,    260.0f,  380.0f, 0.30f, 0.35f, 3},
+    {"Sound/vine_hurt.wav",    Wave::Sine,    500.0f,  350.0f, 0.15f, 0.35f},
+    {"Sound/vine_die.wav",     Wave::Sine,    400.0f,   70.0f, 0.50f, 0.40f},
+    {"Sound/buddha_angry.wav", Wave::Square,   80.0f,  120.0f, 0.50f, 0.30f, 2},
+    {"Sound/buddha_attack.wav",Wave::Sine,    120.0f,   60.0f, 0.35f, 0.50f},
+    {"Sound/buddha_hurt.wav",  Wave::Square,  160.0f,  120.0f, 0.20f, 0.30f},
+    {"Sound/buddha_die.wav",   Wave::Sine,    150.0f,   40.0f, 0.90f, 0.45f},
+    {"Sound/buddha_enter.wav", Wave::Sine,    100.0f,  300.0f, 0.80f, 0.40f, 2},
+    {"Sound/plant_angry.wav",  Wave::Square,  300.0f,  450.0f, 0.35f, 0.30f, 3},
+    {"Sound/plant_hurt.wav",   Wave::Sine,    450.0f,  300.0f, 0.18f, 0.35f},
+    {"Sound/plant_die.wav",    Wave::Square,  350.0f,   60.0f, 0.60f, 0.30f},
+    {"Sound/plant_enter.wav",  Wave::Sine,    200.0f,  700.0f, 0.70f, 0.40f},
+    {"Sound/snowman_angry.wav",Wave::Square,  150.0f,  240.0f, 0.40f, 0.30f, 2},
+    {"Sound/snowman_attack.wav",Wave::Noise,     0.0f,    0.0f, 0.30f, 0.35f, 2},
+    {"Sound/snowman_hurt.wav", Wave::Sine,    600.0f,  400.0f, 0.18f, 0.35f},
+    {"Sound/snowman_die.wav",  Wave::Sine,    700.0f,  100.0f, 0.70f, 0.40f},
+    {"Sound/snowman_enter.wav",Wave::Sine,    300.0f, 1200.0f, 0.70f, 0.40f, 2},
 };
 // clang-format on
 
@@ -129,6 +251,7 @@ const MusicSpec kMusic[] = {
 };
 
 constexpr int kSampleRate = 22050;
+constexpr const char* kUIAtlas = "UIAtlas";  // the screens' shared atlas
 
 bool Inside(Shape shape, int x, int y, int w, int h, int inset) {
     const float fx = x + 0.5f, fy = y + 0.5f;
@@ -234,34 +357,47 @@ std::string Stem(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
 
-// Packs each atlas's sprites in shelves (tallest first, 2 px apart) and writes its PNG and sheet.
-bool WriteAtlases(const std::filesystem::path& out, const std::map<std::string, std::vector<const SpriteSpec*>>& atlases) {
-    constexpr int kPad = 2, kWidth = 512;
+// A drawn sprite: its path below ABResource and its pixels.
+struct Drawn {
+    std::string path;
+    Image img;
+};
+
+// Packs each atlas's sprites in shelves (tallest first, 2 px apart) on a page 512 px wide, or
+// wider (a power of two) while the page would come out taller than wide, and writes its PNG and
+// sheet.
+bool WriteAtlases(const std::filesystem::path& out, const std::map<std::string, std::vector<const Drawn*>>& atlases) {
+    constexpr int kPad = 2;
     for (const auto& [name, list] : atlases) {
         auto sorted = list;
-        std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->h > b->h; });
-        struct Place { const SpriteSpec* s; int x, y; };
+        std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->img.h > b->img.h; });
+        struct Place { const Drawn* s; int x, y; };
         std::vector<Place> places;
-        int x = kPad, y = kPad, shelf = 0;
-        for (auto* s : sorted) {
-            if (x + s->w + kPad > kWidth) {
-                x = kPad;
-                y += shelf + kPad;
-                shelf = 0;
+        int width = 512, height = 1;
+        for (;; width *= 2) {
+            places.clear();
+            int x = kPad, y = kPad, shelf = 0;
+            for (auto* s : sorted) {
+                if (x + s->img.w + kPad > width) {
+                    x = kPad;
+                    y += shelf + kPad;
+                    shelf = 0;
+                }
+                places.push_back({s, x, y});
+                x += s->img.w + kPad;
+                shelf = std::max(shelf, s->img.h);
             }
-            places.push_back({s, x, y});
-            x += s->w + kPad;
-            shelf = std::max(shelf, s->h);
+            height = 1;
+            while (height < y + shelf + kPad) height *= 2;
+            if (height <= width) break;
         }
-        int height = 1;
-        while (height < y + shelf + kPad) height *= 2;
-        Image atlas(kWidth, height);
+        Image atlas(width, height);
         nlohmann::json sheet = {{"name", name}, {"texture", name + ".png"}, {"sprites", nlohmann::json::array()}};
         for (const auto& p : places) {
-            const Image img = Draw(*p.s);
+            const Image& img = p.s->img;
             for (int yy = 0; yy < img.h; ++yy)
                 for (int xx = 0; xx < img.w; ++xx) atlas.At(p.x + xx, p.y + yy) = img.At(xx, yy);
-            sheet["sprites"].push_back({{"name", Stem(p.s->path)}, {"source", p.s->path}, {"rect", {p.x, p.y, p.s->w, p.s->h}}});
+            sheet["sprites"].push_back({{"name", Stem(p.s->path)}, {"source", p.s->path}, {"rect", {p.x, p.y, img.w, img.h}}});
         }
         const auto dir = out / "Texture" / "Atlas";
         if (!WriteFile(dir / (name + ".png"), artgen::EncodePng(atlas))) return false;
@@ -278,10 +414,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path out = argv[1];
-    std::map<std::string, std::vector<const SpriteSpec*>> atlases;
-    for (const auto& s : kSprites) {
-        if (!WriteFile(out / s.path, artgen::EncodePng(Draw(s)))) return 1;
-        if (*s.atlas) atlases[s.atlas].push_back(&s);
+    std::vector<std::pair<Drawn, std::string>> drawn;  // sprite, atlas ("" for none)
+    drawn.reserve(std::size(kSprites) + std::size(kIcons));
+    for (const auto& s : kSprites) drawn.push_back({{s.path, Draw(s)}, s.atlas});
+    for (const auto& i : kIcons)
+        drawn.push_back({{std::string("Texture/Sprite/") + i.name + ".png", artgen::DrawIcon(i.spec, i.w, i.h)}, kUIAtlas});
+    std::map<std::string, std::vector<const Drawn*>> atlases;
+    for (const auto& [d, atlas] : drawn) {
+        if (!WriteFile(out / d.path, artgen::EncodePng(d.img))) return 1;
+        if (!atlas.empty()) atlases[atlas].push_back(&d);
     }
     if (!WriteAtlases(out, atlases)) return 1;
     for (const auto& s : kSounds)

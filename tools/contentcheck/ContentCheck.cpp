@@ -22,9 +22,11 @@
 #include "Config/TaskDailyData.h"
 #include "Config/TestConfigData.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
+#include "resources/ABSourcePath.h"
 
 namespace contentcheck {
 
@@ -356,6 +358,9 @@ std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir) {
     CheckTables(c);
     CheckTuning(c, dataDir);
     ConfigManger::Instance().Clear();
+    for (const auto& ref : ReferencedAssets(dataDir))
+        if (!ref.found && (ref.kind == "sprite" || ref.kind == "sound"))
+            c.Fail(ref.where, ref.kind + " \"" + ref.name + "\" is not in the bundles (wanted " + ref.wanted + ")");
     return errors;
 }
 
@@ -365,7 +370,7 @@ namespace contentcheck {
 
 namespace {
 
-// Every asset path of the bundle index, and the sprite names packed in atlases.
+// Every asset path of the bundle index, and the names of the sprites packed in "UIAtlas".
 std::set<std::string> IndexedAssets(const std::filesystem::path& dataDir, std::set<std::string>& spriteNames) {
     std::set<std::string> paths;
     const auto saved = engine::Paths::ContentPath();
@@ -377,10 +382,18 @@ std::set<std::string> IndexedAssets(const std::filesystem::path& dataDir, std::s
     const auto doc = index ? nlohmann::json::parse(index->Text(), nullptr, false) : nlohmann::json();
     indexBundle->Unload(true);
     if (!doc.is_object() || !doc["ABList"].is_array()) return paths;
+    const std::string atlasPath = ABSourcePath::GetAtlasPath(Const::AtlasName::UIAtlas);
     for (const auto& e : doc["ABList"]) {
         const auto path = e.value("Path", std::string());
         paths.insert(path);
-        if (path.rfind("Assets/ABResource/Texture/", 0) == 0) spriteNames.insert(std::filesystem::path(path).stem().string());
+        if (path != atlasPath) continue;
+        const auto bundleName = e.value("ABName", std::string());
+        if (!engine::fs::IsSafeRelativePath(bundleName)) continue;
+        auto bundle = engine::AssetBundle::LoadFromFile(dataDir / "AssetBundles" / bundleName);
+        if (!bundle) continue;
+        if (auto atlas = bundle->LoadAsset<engine::SpriteAtlas>(e.value("AssetName", std::string())))
+            for (const auto& frame : atlas->Frames()) spriteNames.insert(frame.name);
+        bundle->Unload(true);
     }
     return paths;
 }
@@ -393,7 +406,7 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
     std::set<std::pair<std::string, std::string>> seen;
     auto add = [&](const char* kind, const std::string& name, const std::string& where) {
         if (ConfigParse::StringIsNull(name) || !seen.insert({kind, name}).second) return;
-        refs.push_back({kind, name, where, false});
+        refs.push_back({kind, name, where, false, ""});
     };
     const auto resources = dataDir / "Resources";
     {
@@ -487,16 +500,21 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
 
     std::set<std::string> spriteNames;
     const auto paths = IndexedAssets(dataDir, spriteNames);
-    const std::string root = "Assets/ABResource/";
     for (auto& ref : refs) {
         if (ref.kind == "sound") {
-            ref.found = paths.count(root + "Sound/" + ref.name + ".wav") || paths.count(root + "Sound/" + ref.name + ".mp3") ||
-                        paths.count(root + "Sound/" + ref.name + ".ogg");
+            ref.found = paths.count(ABSourcePath::GetSoundPath(ref.name, EMusicType::wav)) || paths.count(ABSourcePath::GetSoundPath(ref.name, EMusicType::mp3)) ||
+                        paths.count(ABSourcePath::GetSoundPath(ref.name, EMusicType::ogg));
+            ref.wanted = ABSourcePath::GetSoundPath(ref.name, EMusicType::wav) + ", .mp3 or .ogg";
         } else if (ref.kind == "sprite") {
-            ref.found = spriteNames.count(ref.name) != 0;
+            const auto path = ABSourcePath::GetSpritePath(ref.name, EImageType::png);
+            ref.found = paths.count(path) && spriteNames.count(ref.name);
+            ref.wanted = path + ", packed in \"" + Const::AtlasName::UIAtlas + "\"";
         } else {
-            const std::string folder = ref.kind == "monster template" ? "Prefab/Monster/" : ref.kind == "level template" ? "Prefab/Level/" : "Prefab/UI/";
-            ref.found = paths.count(root + folder + ref.name + ".prefab") != 0;
+            const std::string path = ref.kind == "monster template" ? ABSourcePath::GetMonsterPath(ref.name)
+                                     : ref.kind == "level template" ? ABSourcePath::GetLevelPrefabPath(ref.name)
+                                                                    : ABSourcePath::GetUIPrefabPath(ref.name);
+            ref.found = paths.count(path) != 0;
+            ref.wanted = path;
         }
     }
     return refs;

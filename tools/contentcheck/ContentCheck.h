@@ -8,7 +8,9 @@
 namespace contentcheck {
 
 // Every problem found, one clear line each ("Config/TaskDailyData row 8, field Chest: chest 5
-// has no ChestData row"). Empty when the data set is sound.
+// has no ChestData row"). Empty when the data set is sound. A sprite or sound that a table or
+// constant names and the bundles do not hold is a problem; a missing object template is not (see
+// ReferencedAssets).
 std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir);
 
 // An asset that the data set or the game's constants name, and whether the built bundles hold it.
@@ -17,12 +19,14 @@ struct AssetRef {
     std::string name;   // as the data gives it
     std::string where;  // the table row and field, or the constant
     bool found = false;
+    std::string wanted;  // where the game looks for it ("Assets/ABResource/Sound/x.wav, .mp3 or .ogg")
 };
 
 // Every sound, sprite and object template named by the tables and the constants, looked up in the
-// bundle index of the data directory (sounds as Sound/<name>.wav|mp3|ogg, templates under
-// Prefab/Monster, Prefab/Level or Prefab/UI, sprites as any Texture/... image or atlas sprite of
-// that name). The art set grows with the screens and units, so this is a report, not a check.
+// bundle index of the data directory: sounds as Sound/<name>.wav|mp3|ogg; sprites both at the
+// sprite path Texture/Sprite/<name>.png (icons loaded by name) and packed in "UIAtlas" (icons the
+// screens take from their atlas); templates under Prefab/Monster, Prefab/Level or Prefab/UI.
+// Templates are made with the board, units and screens, so for them this is a report only.
 std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir);
 
 }  // namespace contentcheck

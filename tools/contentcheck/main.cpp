@@ -1,7 +1,8 @@
 // pb_content_check DATA_DIR [--stamp FILE] [--assets FILE]: checks every cross-reference of a built
-// data set and prints one line per problem; exits 1 when there is any. With --assets it also
-// writes the sounds, sprites and object templates the data names, each with whether the bundles
-// hold it yet (JSON), and prints how many are still to be made.
+// data set (a sprite or sound the data names must be in the bundles) and prints one line per
+// problem; exits 1 when there is any. With --assets it also writes the sounds, sprites and object
+// templates the data names, each with where the game looks for it and whether the bundles hold it
+// (JSON), and prints how many object templates are still to be made.
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -30,11 +31,11 @@ int main(int argc, char** argv) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         size_t missing = 0;
         for (const auto& a : contentcheck::ReferencedAssets(argv[1])) {
-            list.push_back({{"kind", a.kind}, {"name", a.name}, {"where", a.where}, {"found", a.found}});
+            list.push_back({{"kind", a.kind}, {"name", a.name}, {"where", a.where}, {"wanted", a.wanted}, {"found", a.found}});
             if (!a.found) ++missing;
         }
         engine::fs::WriteFileAtomic(assets, list.dump(1) + "\n");
-        std::printf("pb_content_check: %zu of %zu named assets are not in the bundles yet (see %s)\n", missing, list.size(), assets.c_str());
+        std::printf("pb_content_check: %zu of %zu named assets (object templates) are not in the bundles yet (see %s)\n", missing, list.size(), assets.c_str());
     }
     if (!stamp.empty()) engine::fs::WriteFileAtomic(stamp, "ok\n");
     std::printf("pb_content_check: the data set in %s is sound\n", argv[1]);
