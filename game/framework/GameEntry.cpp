@@ -19,6 +19,7 @@
 #include "framework/DeveloperScenes.h"
 #include "framework/GameState.h"
 #include "resources/AssetBundleManager.h"
+#include "resources/AsyncOperationManager.h"
 #include "resources/ObjectManager.h"
 #include "resources/ObjectPool.h"
 #include "resources/ResourceManager.h"
@@ -125,6 +126,7 @@ void Stop(engine::Scene&) {
     // The resource library holds bundles and cached assets of this run; a later run in the same
     // process (tests, benchmarks) starts from a fresh library instead of one whose index is
     // reloaded under its cache.
+    if (ABSystem::AsyncOperationManager::HasInstance()) ABSystem::AsyncOperationManager::Instance().DropAll();
     ABSystem::ObjectManager::DestroyInstance();
     ABSystem::ResourceManager::DestroyInstance();
     ABSystem::AssetBundleManager::DestroyInstance();

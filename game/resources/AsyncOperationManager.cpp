@@ -37,6 +37,17 @@ void AsyncOperationManager::CancelOperation(const std::shared_ptr<MAsyncOperatio
     if (operation) operation->Cancel();
 }
 
+void AsyncOperationManager::DropAll() {
+    std::vector<std::shared_ptr<MAsyncOperationBase>> all = _waitingList.ToArray();
+    for (auto& op : _doingList.ToArray()) all.push_back(op);
+    _waitingList.Clear();
+    _doingList.Clear();
+    for (auto& op : all) {
+        op->Recycle();
+        op->state = EOperationState::None;  // one still in a running tick's snapshot takes no step
+    }
+}
+
 void AsyncOperationManager::Update() {
     engine::AssetLoadQueue::Tick();
     Tick();

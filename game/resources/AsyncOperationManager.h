@@ -29,6 +29,9 @@ public:
     // Cancels every waiting, then every running, asset load and instancing of that class.
     void ClearOperation(EAllocType type);
     void CancelOperation(const std::shared_ptr<MAsyncOperationBase>& operation);
+    // Lets every operation go without another step or callback (the library they load for is
+    // being torn down, and their records with it).
+    void DropAll();
 
     // One frame of the operations' work (the engine calls it through Update).
     void Tick();

@@ -254,6 +254,24 @@ TEST_F(ResourceTest, LoadsThatOutliveTheLibraryCallNothingOfIt) {
     EXPECT_FALSE(called);
 }
 
+// Tearing the library down as a run's end does, with loads still running and the scene ticking on:
+// the loads are let go with it and never step into records that are gone.
+TEST_F(ResourceTest, LoadsAreLetGoWhenTheLibraryIsTornDown) {
+    bool called = false;
+    RM().LoadResourceAsync<ObjectTemplate>(PANEL, [&](std::shared_ptr<ObjectTemplate>) { called = true; });
+    Frame();
+    ABSystem::AsyncOperationManager& ops = ABSystem::AsyncOperationManager::Instance();
+    ASSERT_GT(ops.RunningCount() + ops.WaitingCount(), 0);
+    ops.DropAll();
+    EXPECT_EQ(ops.RunningCount() + ops.WaitingCount(), 0);
+    ABSystem::ObjectManager::DestroyInstance();
+    ABSystem::ResourceManager::DestroyInstance();
+    ABSystem::AssetBundleManager::DestroyInstance();
+    engine::AssetLoadQueue::Clear();
+    Frame(10);
+    EXPECT_FALSE(called);
+}
+
 TEST_F(ResourceTest, PreloadLeavesTheAssetCachedAndUnreferenced) {
     RM().PreloadRes<engine::TextAsset>(NOTES, EA::Temp);
     ASSERT_TRUE(FramesUntil([&] { return RM().IsCached(Crc32::GetCrc32(NOTES)) && !RM().IsLoading(Crc32::GetCrc32(NOTES)); }));
