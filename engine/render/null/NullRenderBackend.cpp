@@ -4,6 +4,14 @@
 #include "engine/system/Log.h"
 
 namespace engine {
+namespace {
+
+// In window pixels (y down): top left, top right, bottom right, bottom left, the order of a quad.
+std::array<Vector2, 4> CornersOf(const Rect& r) {
+    return {Vector2{r.XMin(), r.YMin()}, Vector2{r.XMax(), r.YMin()}, Vector2{r.XMax(), r.YMax()}, Vector2{r.XMin(), r.YMax()}};
+}
+
+}  // namespace
 
 void NullRenderBackend::BeginFrame(Color clear) {
     calls_.clear();
@@ -19,8 +27,7 @@ void NullRenderBackend::BeginView(std::string_view cameraName, const Rect& viewp
     c.label = camera_;
     if (clear) c.color = *clear;
     else c.color = Color::Clear();
-    c.corners = {Vector2{viewport.XMin(), viewport.YMin()}, Vector2{viewport.XMax(), viewport.YMin()},
-                 Vector2{viewport.XMax(), viewport.YMax()}, Vector2{viewport.XMin(), viewport.YMax()}};
+    c.corners = CornersOf(viewport);
     calls_.push_back(std::move(c));
 }
 
@@ -54,8 +61,7 @@ void NullRenderBackend::PushClip(const Rect& r) {
     DrawCall c;
     c.kind = DrawCall::Kind::Clip;
     c.camera = camera_;
-    c.corners = {Vector2{r.XMin(), r.YMin()}, Vector2{r.XMax(), r.YMin()}, Vector2{r.XMax(), r.YMax()},
-                 Vector2{r.XMin(), r.YMax()}};
+    c.corners = CornersOf(r);
     calls_.push_back(std::move(c));
 }
 
