@@ -17,7 +17,8 @@ void VibratorTool::StartVibrator() {
 void VibratorTool::Update() {
     if (_needVivrate <= 0) return;
     if (_needVivrate == 2) {
-        if (!jo) jo = engine::VibrationPlugin::GetInstance(kReceiver);
+        // Asked again at every shock: the plugin may have been replaced since.
+        jo = engine::VibrationPlugin::GetInstance(kReceiver);
         if (jo) jo->StartShock(kShockMilliseconds, kShockAmplitude);
     }
     --_needVivrate;

@@ -67,6 +67,22 @@ TEST_F(VibratorTest, SwitchIsStoredAndOffSendsNothing) {
     EXPECT_EQ(plugin.shocks.size(), 1u);
 }
 
+TEST_F(VibratorTest, ShocksGoToThePluginInstalledNow) {
+    VibratorTool* v = VibratorTool::Instance();
+    {
+        Recorder replacement;
+        engine::VibrationPlugin::Use(&replacement);
+        v->StartVibrator();
+        Frame();
+        EXPECT_EQ(replacement.shocks.size(), 1u);
+        engine::VibrationPlugin::Use(&plugin);
+    }
+    Frame();
+    v->StartVibrator();
+    Frame();
+    EXPECT_EQ(plugin.shocks.size(), 1u);
+}
+
 TEST(VibrationPluginStandIn, LogsTheShock) {
     engine::LogCapture log;
     engine::VibrationPlugin::GetInstance("Main")->StartShock(50, 6);
