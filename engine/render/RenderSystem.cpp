@@ -70,16 +70,16 @@ void RenderSystem::Visit(GameObject* object) {
     const auto& comps = object->Components();
     for (const auto& c : comps) {
         if (c->IsDestroying() || !c->Enabled()) continue;
-        if (auto* g = dynamic_cast<SortingGroup*>(c.get())) {
+        if (auto* g = detail::ComponentAs<SortingGroup>(c.get())) {
             const float z = object->GetTransform() ? object->GetTransform()->Position().z : 0.0f;
             groupStack_.push_back({g->SortingLayerValue(), g->SortingOrder(), z, seq_++, nextGroup_++});
-        } else if (auto* cam = dynamic_cast<Camera*>(c.get())) {
+        } else if (auto* cam = detail::ComponentAs<Camera>(c.get())) {
             cameras_.push_back(cam);
         }
     }
     for (const auto& c : comps) {
         if (c->IsDestroying() || !c->Enabled()) continue;
-        auto* r = dynamic_cast<IRenderable*>(c.get());
+        auto* r = detail::ComponentAs<IRenderable>(c.get());
         if (!r) continue;
         Item item{r, static_cast<int>(levels_.size()), 0};
         if (r->JoinsSortingGroups()) levels_.insert(levels_.end(), groupStack_.begin(), groupStack_.end());

@@ -17,12 +17,12 @@ public:
         if (!target || !target->ActiveInHierarchy()) return false;
         std::vector<Ref<Component>> handlers;
         for (auto& c : target->Components())
-            if (dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get());
+            if (detail::ComponentAs<Handler>(c.get())) handlers.emplace_back(c.get());
         bool any = false;
         for (auto& ref : handlers) {
             Component* c = ref.Get();
             if (!c || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
-            fn(*dynamic_cast<Handler*>(c), data);
+            fn(*detail::ComponentAs<Handler>(c), data);
             any = true;
         }
         return any;
@@ -34,7 +34,7 @@ public:
         for (GameObject* o = start; o; o = o->GetParent()) {
             if (!o->ActiveInHierarchy()) continue;
             for (auto& c : o->Components())
-                if (dynamic_cast<Handler*>(c.get()) && !c->IsDestroying() && c->Enabled()) return o;
+                if (detail::ComponentAs<Handler>(c.get()) && !c->IsDestroying() && c->Enabled()) return o;
         }
         return nullptr;
     }

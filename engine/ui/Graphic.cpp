@@ -25,10 +25,10 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
         for (auto& comp : o->Components()) {
             Component* c = comp.get();
             if (c->IsDestroying() || !c->Enabled()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->overrideSorting) stopAfterThis = true;
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+            if (auto* canvas = detail::ComponentAs<Canvas>(c); canvas && canvas->overrideSorting) stopAfterThis = true;
+            auto* filter = detail::ComponentAs<ICanvasRaycastFilter>(c);
             if (!filter) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (auto* group = detail::ComponentAs<CanvasGroup>(c)) {
                 if (ignoreParentGroups) continue;
                 if (group->ignoreParentGroups) ignoreParentGroups = true;
             }

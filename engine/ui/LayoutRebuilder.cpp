@@ -15,7 +15,7 @@ float MaxOver(const RectTransform& rect, F value) {
     if (!go) return best;
     for (auto& c : go->Components()) {
         if (c->IsDestroying() || !c->Enabled()) continue;
-        if (auto* e = dynamic_cast<const ILayoutElement*>(c.get())) best = std::max(best, value(*e));
+        if (auto* e = detail::ComponentAs<const ILayoutElement>(c.get())) best = std::max(best, value(*e));
     }
     return best;
 }
