@@ -21,7 +21,6 @@
 #include <type_traits>
 
 #include "framework/Converter.h"
-#include "framework/FormatSpec.h"
 
 namespace Extend::Formatter {
 
