@@ -4,6 +4,13 @@
 #include "engine/system/Log.h"
 
 namespace engine {
+
+DrawCall& NullRenderBackend::Record(DrawCall::Kind kind) {
+    DrawCall& c = calls_.emplace_back();
+    c.kind = kind;
+    c.camera = camera_;
+    return c;
+}
 namespace {
 
 // In window pixels (y down): top left, top right, bottom right, bottom left, the order of a quad.
@@ -21,20 +28,15 @@ void NullRenderBackend::BeginFrame(Color clear) {
 
 void NullRenderBackend::BeginView(std::string_view cameraName, const Rect& viewport, std::optional<Color> clear) {
     camera_ = std::string(cameraName);
-    DrawCall c;
-    c.kind = DrawCall::Kind::View;
-    c.camera = camera_;
+    DrawCall& c = Record(DrawCall::Kind::View);
     c.label = camera_;
     if (clear) c.color = *clear;
     else c.color = Color::Clear();
     c.corners = CornersOf(viewport);
-    calls_.push_back(std::move(c));
 }
 
 void NullRenderBackend::DrawQuad(const QuadDraw& q) {
-    DrawCall c;
-    c.kind = DrawCall::Kind::Quad;
-    c.camera = camera_;
+    DrawCall& c = Record(DrawCall::Kind::Quad);
     c.label = std::string(q.label);
     if (q.texture) c.texture = q.texture->Name();
     if (q.material) c.material = q.material->Name();
@@ -42,34 +44,24 @@ void NullRenderBackend::DrawQuad(const QuadDraw& q) {
     c.corners = q.corners;
     c.uvMin = q.uvMin;
     c.uvMax = q.uvMax;
-    calls_.push_back(std::move(c));
 }
 
 void NullRenderBackend::DrawText(const TextDraw& t) {
-    DrawCall c;
-    c.kind = DrawCall::Kind::Text;
-    c.camera = camera_;
+    DrawCall& c = Record(DrawCall::Kind::Text);
     c.label = std::string(t.text);
     c.color = t.style.color;
     c.style = t.style;
     c.position = t.position;
     c.scale = t.scale;
-    calls_.push_back(std::move(c));
 }
 
 void NullRenderBackend::PushClip(const Rect& r) {
-    DrawCall c;
-    c.kind = DrawCall::Kind::Clip;
-    c.camera = camera_;
+    DrawCall& c = Record(DrawCall::Kind::Clip);
     c.corners = CornersOf(r);
-    calls_.push_back(std::move(c));
 }
 
 void NullRenderBackend::PopClip() {
-    DrawCall c;
-    c.kind = DrawCall::Kind::Unclip;
-    c.camera = camera_;
-    calls_.push_back(std::move(c));
+    Record(DrawCall::Kind::Unclip);
 }
 
 bool NullRenderBackend::SaveScreenshot(const std::string& path, std::string* error) {

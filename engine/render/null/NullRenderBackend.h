@@ -56,6 +56,8 @@ public:
 
 private:
     int width_, height_;
+    // A new call of this frame, in the current view.
+    DrawCall& Record(DrawCall::Kind kind);
     std::vector<DrawCall> calls_;
     std::string camera_;
     Color clear_;
