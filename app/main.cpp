@@ -22,7 +22,7 @@
 #include "engine/system/CrashReporter.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
-#include "framework/GameEntry.h"
+#include "framework/states/GameEntry.h"
 
 using namespace engine;
 

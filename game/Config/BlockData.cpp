@@ -1,6 +1,6 @@
 #include "Config/BlockData.h"
 
-#include "framework/CommonFunction.h"
+#include "framework/helpers/CommonFunction.h"
 
 namespace Config {
 

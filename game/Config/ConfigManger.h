@@ -8,7 +8,7 @@
 
 #include "Config/BuiltinText.h"
 #include "Config/Internal/ConfigBase.h"
-#include "framework/Singleton.h"
+#include "framework/states/Singleton.h"
 
 namespace Config {
 

@@ -3,7 +3,7 @@
 // Its values are read from the tuning data file when the component wakes; the board, the drops
 // and the screens read them through Instance().
 #include "Config/CurveData.h"
-#include "framework/MonoSingleton.h"
+#include "framework/states/MonoSingleton.h"
 
 class CurveConfig : public MonoSingleton<CurveConfig>, public CurveData {
 public:

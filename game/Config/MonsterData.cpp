@@ -1,6 +1,6 @@
 #include "Config/MonsterData.h"
 
-#include "framework/CommonFunction.h"
+#include "framework/helpers/CommonFunction.h"
 
 namespace Config {
 

@@ -1,7 +1,7 @@
 #include "Config/ScriptableConfigManager.h"
 
 #include "Config/RangeData.h"
-#include "framework/CommonFunction.h"
+#include "framework/helpers/CommonFunction.h"
 #include "engine/system/Log.h"
 
 void ScriptableConfigManager::Initialize() { Initialize(Config::LoadDataAsset); }

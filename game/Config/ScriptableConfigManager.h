@@ -7,7 +7,7 @@
 
 #include "Config/BuiltinText.h"
 #include "board/NodeIndex.h"
-#include "framework/Singleton.h"
+#include "framework/states/Singleton.h"
 
 class ScriptableConfigManager : public Singleton<ScriptableConfigManager> {
 public:

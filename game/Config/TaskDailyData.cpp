@@ -7,9 +7,9 @@
 #include "Config/EquipData.h"
 #include "Config/MonsterData.h"
 #include "Config/SourceData.h"
-#include "framework/CommonFunction.h"
-#include "framework/MDebug.h"
-#include "framework/StringFormatter.h"
+#include "framework/helpers/CommonFunction.h"
+#include "framework/states/MDebug.h"
+#include "framework/helpers/StringFormatter.h"
 
 namespace Config {
 

@@ -19,7 +19,7 @@
 
 #include "Config/ConfigRecords.h"
 #include "engine/system/DateTime.h"
-#include "framework/MonoSingleton.h"
+#include "framework/states/MonoSingleton.h"
 #include "progress/PlayerDataRecords.h"
 
 class PlayerData : public MonoSingleton<PlayerData> {

@@ -4,7 +4,7 @@
 
 #include "Config/ConfigManger.h"
 #include "Config/TaskDailyData.h"
-#include "framework/MDebug.h"
+#include "framework/states/MDebug.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerDataRecords.h"
 #include "progress/ProgressLinks.h"

@@ -5,9 +5,9 @@
 
 #include "Config/ChestData.h"
 #include "Config/ConfigManger.h"
-#include "framework/MDebug.h"
-#include "framework/MessageCenter.h"
-#include "framework/MessageID.h"
+#include "framework/states/MDebug.h"
+#include "framework/messaging/MessageCenter.h"
+#include "framework/messaging/MessageID.h"
 #include "progress/PlayerData.h"
 #include "progress/ProgressLinks.h"
 #include "progress/ProgressMath.h"

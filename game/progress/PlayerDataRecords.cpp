@@ -7,8 +7,8 @@
 
 #include "Config/ChestData.h"
 #include "Config/ConfigManger.h"
-#include "framework/MessageCenter.h"
-#include "framework/MessageID.h"
+#include "framework/messaging/MessageCenter.h"
+#include "framework/messaging/MessageID.h"
 #include "progress/ProgressMath.h"
 
 using Json = SaveFileJson;

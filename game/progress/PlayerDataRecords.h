@@ -16,7 +16,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/system/DateTime.h"
-#include "framework/FileUtils.h"
+#include "framework/storage/FileUtils.h"
 
 namespace Config {
 class TaskDailyData;

@@ -4,9 +4,9 @@
 
 #include "Config/ConfigManger.h"
 #include "Config/EquipData.h"
-#include "framework/MDebug.h"
-#include "framework/MessageCenter.h"
-#include "framework/MessageID.h"
+#include "framework/states/MDebug.h"
+#include "framework/messaging/MessageCenter.h"
+#include "framework/messaging/MessageID.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerManager.h"
 #include "progress/ProgressLinks.h"

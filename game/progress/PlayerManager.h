@@ -13,8 +13,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "framework/PrefsInt.h"
-#include "framework/Singleton.h"
+#include "framework/storage/PrefsInt.h"
+#include "framework/states/Singleton.h"
 
 namespace engine {
 class Transform;

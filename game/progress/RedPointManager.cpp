@@ -5,10 +5,10 @@
 #include "Config/ConfigManger.h"
 #include "Config/EquipData.h"
 #include "engine/system/DateTime.h"
-#include "framework/CommonFunction.h"
-#include "framework/MessageCenter.h"
-#include "framework/MessageID.h"
-#include "framework/Scheduler.h"
+#include "framework/helpers/CommonFunction.h"
+#include "framework/messaging/MessageCenter.h"
+#include "framework/messaging/MessageID.h"
+#include "framework/messaging/Scheduler.h"
 #include "progress/PlayerData.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // can be claimed; TaskDailyInnUpdate: the day's tasks were renewed and the inn not opened since).
 // Each update recomputes its state and sends its message ("REDPOINT_SMITHY", "REDPOINT_CHEST",
 // "REDPOINT_INN") only when the state changes. Not saved.
-#include "framework/MonoSingleton.h"
+#include "framework/states/MonoSingleton.h"
 
 class RedPointManager : public MonoSingleton<RedPointManager> {
 public:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
-#include "framework/MonoSingleton.h"
+#include "framework/states/MonoSingleton.h"
 #include "progress/TaskKillData.h"
 
 namespace Config {

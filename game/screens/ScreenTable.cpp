@@ -1,6 +1,6 @@
 // The game's screen classes, by class name: one line per screen class.
-#include "framework/UIManager_GetUIClass.h"
-#include "screens/TestUI.h"
+#include "framework/screens/UIManager_GetUIClass.h"
+#include "developer/TestUI.h"
 
 namespace UIFramework::Internal {
 

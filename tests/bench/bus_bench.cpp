@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "framework/MessageCenter.h"
-#include "framework/MessageID.h"
-#include "framework/Scheduler.h"
+#include "framework/messaging/MessageCenter.h"
+#include "framework/messaging/MessageID.h"
+#include "framework/messaging/Scheduler.h"
 
 using Extend::Event::Callback;
 

@@ -8,8 +8,8 @@
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "engine/system/Settings.h"
-#include "framework/GameEntry.h"
-#include "framework/GameState.h"
+#include "framework/states/GameEntry.h"
+#include "framework/states/GameState.h"
 
 static void BM_HeadlessFrame(benchmark::State& state) {
     engine::Log::SetStderr(false);

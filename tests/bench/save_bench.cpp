@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/system/FileSystem.h"
-#include "framework/FileUtils.h"
+#include "framework/storage/FileUtils.h"
 #include "support/TempDir.h"
 
 namespace {

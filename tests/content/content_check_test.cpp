@@ -12,7 +12,7 @@
 #include "ContentCheck.h"
 #include "engine/render/Material.h"
 #include "engine/system/Log.h"
-#include "framework/CommonFunction.h"
+#include "framework/helpers/CommonFunction.h"
 #include "engine/system/FileSystem.h"
 #include "support/TempDir.h"
 

@@ -17,8 +17,8 @@
 
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
-#include "framework/CommonFunction.h"
-#include "framework/FileUtils.h"
+#include "framework/helpers/CommonFunction.h"
+#include "framework/storage/FileUtils.h"
 
 namespace {
 

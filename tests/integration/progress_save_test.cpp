@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/system/DateTime.h"
-#include "framework/CommonFunction.h"
+#include "framework/helpers/CommonFunction.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 

@@ -9,7 +9,7 @@
 #include "engine/input/Physics2D.h"
 #include "engine/system/Log.h"
 #include "board/NodeIndex.h"
-#include "framework/CommonFunction.h"
+#include "framework/helpers/CommonFunction.h"
 
 TEST(NodeIndex, ValueSemantics) {
     const NodeIndex a{2, 3}, b{1, 5};

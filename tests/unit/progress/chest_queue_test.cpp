@@ -1,6 +1,6 @@
 // The chest queue on a manual wall clock, and the chest dot that follows it.
 #include "ProgressFixture.h"
-#include "framework/MessageID.h"
+#include "framework/messaging/MessageID.h"
 
 using namespace progress_test;
 

@@ -2,7 +2,7 @@
 // claims, and the inn dot.
 #include "Config/TaskDailyData.h"
 #include "ProgressFixture.h"
-#include "framework/MessageID.h"
+#include "framework/messaging/MessageID.h"
 
 using namespace progress_test;
 

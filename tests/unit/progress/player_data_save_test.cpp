@@ -5,8 +5,8 @@
 
 #include "ProgressFixture.h"
 #include "engine/system/Crypto.h"
-#include "framework/CommonFunction.h"
-#include "framework/FileUtils.h"
+#include "framework/helpers/CommonFunction.h"
+#include "framework/storage/FileUtils.h"
 
 using namespace progress_test;
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 
 #include "ProgressFixture.h"
 #include "engine/core/Transform.h"
-#include "framework/CommonFunction.h"
-#include "framework/MessageID.h"
+#include "framework/helpers/CommonFunction.h"
+#include "framework/messaging/MessageID.h"
 
 using namespace progress_test;
 

@@ -1,7 +1,7 @@
 // The smithy dot (the chest and inn dots are tested with the queue and the tasks).
 #include "ProgressFixture.h"
-#include "framework/CommonFunction.h"
-#include "framework/MessageID.h"
+#include "framework/helpers/CommonFunction.h"
+#include "framework/messaging/MessageID.h"
 
 using namespace progress_test;
 

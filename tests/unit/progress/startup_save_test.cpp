@@ -5,8 +5,8 @@
 #include "ProgressFixture.h"
 #include "engine/core/Application.h"
 #include "engine/platform/null/NullPlatform.h"
-#include "framework/GameEntry.h"
-#include "framework/GameState.h"
+#include "framework/states/GameEntry.h"
+#include "framework/states/GameState.h"
 
 using namespace progress_test;
 

@@ -1,0 +1,25 @@
+#include "developer/DeveloperScenes.h"
+
+#include "developer/WidgetsScene.h"
+#include "developer/TestUIScene.h"
+
+namespace {
+
+const DeveloperScene kDeveloperScenes[] = {
+    {WidgetsScene::NAME, false, &WidgetsScene::Build},
+    {TestUIScene::NAME, true, [](engine::Scene& scene) { scene.CreateObject(TestUIScene::NAME)->AddComponent<TestUIScene>(); }},
+};
+
+}  // namespace
+
+const DeveloperScene* FindDeveloperScene(std::string_view name) {
+    for (const DeveloperScene& s : kDeveloperScenes)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+std::string DeveloperSceneNames() {
+    std::string names;
+    for (const DeveloperScene& s : kDeveloperScenes) names += (names.empty() ? "" : ", ") + std::string(s.name);
+    return names;
+}

@@ -1,8 +1,0 @@
-#include "framework/StringFormatter.h"
-
-#include <array>
-
-std::span<char> StringFormatter::Buffer() {
-    static std::array<char, kBufferSize> _buf;
-    return _buf;
-}

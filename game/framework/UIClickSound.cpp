@@ -1,8 +1,0 @@
-#include "framework/UIClickSound.h"
-
-#include "Config/Const.h"
-#include "framework/SoundManager.h"
-
-void UIClickSound::OnPointerClick(engine::PointerEventData&) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(Const::Sound::btn_click);
-}

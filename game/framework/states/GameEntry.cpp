@@ -1,0 +1,138 @@
+#include "framework/states/GameEntry.h"
+
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/assets/AssetLoadQueue.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/system/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "developer/DeveloperScenes.h"
+#include "framework/states/GameState.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/AsyncOperationManager.h"
+#include "resources/ObjectManager.h"
+#include "resources/ObjectPool.h"
+#include "resources/ResourceManager.h"
+#include "framework/states/Main.h"
+#include "Config/CurveConfig.h"
+#include "framework/screens/UIManager.h"
+#include "framework/widgets/UIWidgets.h"
+
+namespace GameEntry {
+namespace {
+
+constexpr int kUILayer = 5;
+
+// The run's sound: SDL_mixer in a window, silent headless (or without a sound device).
+std::unique_ptr<engine::AudioSystem>& Audio() {
+    static std::unique_ptr<engine::AudioSystem> audio;
+    return audio;
+}
+
+// The screen root: a camera drawn over the board camera, and three canvases scaled from the
+// 1080x1920 reference, drawn bottom to top.
+void BuildUIRoot(engine::Scene& scene) {
+    engine::GameObject* uiRoot = scene.CreateObject("UIRoot");
+    uiRoot->SetLayer(kUILayer);
+    engine::GameObject* cameraObject = scene.CreateObject("UICamera", uiRoot);
+    cameraObject->SetLayer(kUILayer);
+    cameraObject->GetTransform()->SetLocalPosition({0, 0, -100});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetDepth(1);
+    camera->SetClearFlags(engine::CameraClearFlags::Nothing);
+    camera->SetCullingMask(0);  // it draws only the canvases that name it
+    int order = 0;
+    for (const char* name : {"BottomCanvas", "MiddleCanvas", "TopCanvas"}) {
+        engine::GameObject* o = scene.CreateObject(name, uiRoot);
+        o->SetLayer(kUILayer);
+        o->AddComponent<engine::RectTransform>();
+        auto* canvas = o->AddComponent<engine::Canvas>();
+        canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = camera;
+        canvas->sortingOrder = order++;
+        o->AddComponent<engine::CanvasScaler>();
+        o->AddComponent<engine::GraphicRaycaster>();
+    }
+    scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+}
+
+void BuildScene(engine::Scene& scene, bool runsGame) {
+    engine::GameObject* main = scene.CreateObject("Main");
+    // The tuning values are part of the scene from the start (read from their data file on wake).
+    scene.CreateObject("CurveConfig", main)->AddComponent<CurveConfig>();
+    BuildUIRoot(scene);
+    scene.CreateObject("BoardRoot");
+    scene.CreateObject("SelectionLine");
+    engine::GameObject* boardCamera = scene.CreateObject("Main Camera");
+    boardCamera->SetTag("MainCamera");
+    boardCamera->GetTransform()->SetLocalPosition({0, 0, -10});
+    boardCamera->AddComponent<engine::Camera>()->SetCullingMask(~(1u << kUILayer));
+    scene.CreateObject("InlandSdkTools");
+    if (runsGame) main->AddComponent<Main>();
+}
+
+}  // namespace
+
+bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std::string* error) {
+    const DeveloperScene* developer = nullptr;
+    if (!options.developerScene.empty()) {
+        developer = FindDeveloperScene(options.developerScene);
+        if (!developer) {
+            if (error) *error = "unknown developer scene \"" + options.developerScene + "\" (known: " + DeveloperSceneNames() + ")";
+            return false;
+        }
+    }
+    engine::AudioConfig audio;
+    audio.headless = options.headless;
+    Audio() = std::make_unique<engine::AudioSystem>(engine::CreateAudioBackend(audio));
+    Audio()->Attach(scene);
+    RegisterUIWidgets();
+    BuildScene(scene, !developer || developer->runsGame);
+    if (developer) developer->build(scene);
+    return true;
+}
+
+bool ScreenPointOf(engine::Scene& scene, const std::string& path, float& x, float& y) {
+    engine::GameObject* object = scene.Find(path);
+    if (!object) return false;
+    std::optional<engine::Vector2> p = engine::RectTransformUtility::ScreenCenterOf(*object);
+    if (!p) return false;
+    // Screen points have y up from the bottom; window pixels have y down from the top.
+    x = p->x;
+    y = static_cast<float>(engine::Screen::Height()) - p->y;
+    return true;
+}
+
+nlohmann::json Report(engine::Scene&) {
+    nlohmann::json report;
+    report["state"] = GameState::CurStateName();
+    report["screens"] = UIManager::Instance().ShowingViews();
+    report["screensShown"] = UIManager::Instance().ShownHistory();
+    return report;
+}
+
+void Stop(engine::Scene&) {
+    GameState::Reset();
+    // The resource library holds bundles and cached assets of this run; a later run in the same
+    // process (tests, benchmarks) starts from a fresh library instead of one whose index is
+    // reloaded under its cache.
+    if (ABSystem::AsyncOperationManager::HasInstance()) ABSystem::AsyncOperationManager::Instance().DropAll();
+    ABSystem::ObjectManager::DestroyInstance();
+    ABSystem::ResourceManager::DestroyInstance();
+    ABSystem::AssetBundleManager::DestroyInstance();
+    engine::AssetLoadQueue::Clear();
+    ABSystem::ObjectPool::Clear();
+    Audio().reset();
+}
+
+}  // namespace GameEntry

@@ -1,0 +1,31 @@
+#include "framework/states/Main.h"
+
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/system/Settings.h"
+#include "framework/states/AppStates.h"
+#include "framework/states/GameState.h"
+#include "framework/messaging/Scheduler.h"
+#include "progress/PlayerData.h"
+
+void Main::Start() {
+    GameState::AddState(InitState::NAME, std::make_unique<InitState>());
+    GameState::AddState(MenuState::NAME, std::make_unique<MenuState>());
+    GameState::AddState(FightState::NAME, std::make_unique<FightState>());
+    GameState::ChangeState(InitState::NAME);
+}
+
+void Main::Update() {
+    Scheduler::Instance().Update();
+    GameState::Update();
+    if (engine::Application::BackKeyDown()) {
+        // The back key saves what a player would lose if the SDK then closes the app.
+        engine::Settings::Save();
+        if (PlayerData* player = PlayerData::Instance()) player->SaveData();
+    }
+}
+
+void Main::OnApplicationPause(bool) { engine::Settings::Save(); }
+
+void Main::OnApplicationQuit() { engine::Settings::Save(); }

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/system/FileSystem.h"
+#include "engine/system/Log.h"
+#include "engine/system/Settings.h"
+#include "framework/states/GameEntry.h"
+#include "framework/states/GameState.h"
+#include "framework/states/Main.h"
+#include "framework/states/MonoSingleton.h"
+#include "engine/platform/null/NullPlatform.h"
+#include "support/TempDir.h"
+
+namespace GameLogic {
+class AngerProbe : public MonoSingleton<AngerProbe> {};
+}  // namespace GameLogic
+
+class Probe : public MonoSingleton<Probe> {};
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Application::Reset();
+        engine::Settings::Use(&store);
+        // The run loads and saves the player data there, never in the user's data directory.
+        savedData_ = engine::Paths::PersistentDataPath();
+        engine::Paths::SetPersistentDataPath(dir.path());
+    }
+    void TearDown() override {
+        GameState::Reset();
+        engine::Settings::Use(nullptr);
+        engine::Paths::SetPersistentDataPath(savedData_);
+    }
+    test::TempDir dir;
+    engine::SettingsStore store{dir.path() / "settings.json"};
+    engine::LogCapture log;
+    std::filesystem::path savedData_;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, MonoSingletonNeedsMainAndIsNamedAfterItsType) {
+    engine::Scene scene;
+    EXPECT_EQ(Probe::Instance(), nullptr) << "no Main object: nothing";
+    engine::GameObject* main = scene.CreateObject("Main");
+    Probe* p = Probe::Instance();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetGameObject()->GetParent(), main);
+    EXPECT_EQ(p->GetGameObject()->Name(), "Probe");
+    EXPECT_EQ(Probe::Instance(), p);
+    EXPECT_EQ(GameLogic::AngerProbe::Instance()->GetGameObject()->Name(), "GameLogic.AngerProbe");
+    // A second component of the type does not replace the first.
+    scene.CreateObject("Other")->AddComponent<Probe>();
+    EXPECT_EQ(Probe::Instance(), p);
+}
+
+TEST_F(StartupTest, MonoSingletonTakesTheOneInTheScene) {
+    engine::Scene scene;
+    Probe* placed = scene.CreateObject("Placed")->AddComponent<Probe>();
+    EXPECT_EQ(Probe::Instance(), placed);
+}
+
+TEST_F(StartupTest, StartChainEndsInTheMenuAndBackKeySavesTheStore) {
+    engine::Scene scene;
+    engine::NullPlatform platform({});
+    ASSERT_TRUE(GameEntry::Start(scene, platform, {}, nullptr));
+    EXPECT_EQ(GameState::CurStateName(), "");
+    scene.Tick(1.0 / 60);
+    EXPECT_EQ(GameState::CurStateName(), "MenuState");
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    EXPECT_NE(scene.Find("/UIRoot/BottomCanvas"), nullptr);
+    EXPECT_NE(scene.Find("/UIRoot/UICamera"), nullptr);
+    EXPECT_NE(scene.Find("/BoardRoot"), nullptr);
+
+    const int saves = store.SaveCount();
+    engine::Application::SetBackKeyDown(true);
+    scene.Tick(1.0 / 60);
+    EXPECT_EQ(store.SaveCount(), saves + 1);
+    EXPECT_EQ(GameState::CurStateName(), "MenuState") << "the back key does not change the state";
+    engine::Application::SetBackKeyDown(false);
+    scene.Tick(1.0 / 60);
+    EXPECT_EQ(store.SaveCount(), saves + 1);
+
+    scene.BroadcastApplicationPause(true);
+    scene.BroadcastApplicationPause(false);
+    EXPECT_EQ(store.SaveCount(), saves + 3);
+    scene.BroadcastApplicationQuit();
+    EXPECT_EQ(store.SaveCount(), saves + 4);
+    EXPECT_NE(Main::Instance(), nullptr) << "Main keeps its instance at the quit";
+}
