@@ -1,0 +1,9 @@
+#include "units/anim/AnimComp_BossSnowMan.h"
+
+namespace GameLogic {
+
+void AnimComp_BossSnowMan::PlayAngry() {
+    if (PlayOnce(kAngryStart)) Queue(kAngryLoop, true);
+}
+
+}  // namespace GameLogic
