@@ -13,8 +13,11 @@ constexpr int kTrack = 0;
 int IdleAnimRandom::DrawPlayCount(const IdleInfo& info) { return engine::Random::Range(info.minPlayCount, info.maxPlayCount); }
 
 void IdleAnimRandom::SetUp() {
-    if (setUp_) return;
+    if (setUp_ && setUpCount_ == _idleInfos.size()) return;
     setUp_ = true;
+    setUpCount_ = _idleInfos.size();
+    _infoIndex = -1;
+    _playTime = 0;
     if (engine::GameObject* obj = GetGameObject()) _skeletalAnimation = obj->GetComponentInChildren<engine::SkeletalAnimation>(true);
     _indexList.clear();
     if (_idleInfos.empty()) return;

@@ -39,7 +39,8 @@ public:
     // The cycle stops after the play under way; that play is not followed.
     void StopIdle();
 
-    // Set on the component (the template); read when the component is set up.
+    // Set on the component (the template). Read when the component is set up; set up again when
+    // the list is replaced by one of another length after that (code that fills it after Awake).
     std::vector<IdleInfo> _idleInfos;
 
     // For tests and tools: the entry that plays and the plays it has left.
@@ -54,7 +55,7 @@ protected:
     void Awake() override { SetUp(); }
 
 private:
-    // Picks the first entry and its play count; runs once, on Awake or on the first use before it.
+    // Picks the first entry and its play count; on Awake or on the first use before it.
     void SetUp();
     void PlayAnim();
     void RandomNext();
@@ -70,6 +71,7 @@ private:
     std::vector<int> _indexList;
     bool _autoPlay = false;
     bool setUp_ = false;
+    std::size_t setUpCount_ = 0;  // entries when last set up
 };
 
 }  // namespace GameLogic
