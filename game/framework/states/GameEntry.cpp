@@ -16,6 +16,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "board/BoardScene.h"
+#include "board/LevelPool.h"
 #include "developer/DeveloperScenes.h"
 #include "framework/states/GameState.h"
 #include "resources/AssetBundleManager.h"
@@ -72,12 +74,13 @@ void BuildScene(engine::Scene& scene, bool runsGame) {
     // The tuning values are part of the scene from the start (read from their data file on wake).
     scene.CreateObject("CurveConfig", main)->AddComponent<CurveConfig>();
     BuildUIRoot(scene);
-    scene.CreateObject("BoardRoot");
+    GameLogic::BuildBoardRoot(scene);
     scene.CreateObject("SelectionLine");
     engine::GameObject* boardCamera = scene.CreateObject("Main Camera");
     boardCamera->SetTag("MainCamera");
     boardCamera->GetTransform()->SetLocalPosition({0, 0, -10});
     boardCamera->AddComponent<engine::Camera>()->SetCullingMask(~(1u << kUILayer));
+    GameLogic::SetUpBoardCamera(*boardCamera);
     scene.CreateObject("InlandSdkTools");
     if (runsGame) main->AddComponent<Main>();
 }
@@ -134,6 +137,7 @@ void Stop(engine::Scene&) {
     ABSystem::AssetBundleManager::DestroyInstance();
     engine::AssetLoadQueue::Clear();
     ABSystem::ObjectPool::Clear();
+    GameLogic::LevelPool::Drop();
     Audio().reset();
 }
 
