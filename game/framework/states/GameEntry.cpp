@@ -17,8 +17,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "board/BoardScene.h"
+#include "board/LevelManager.h"
+#include "board/BoardReport.h"
 #include "board/LevelPool.h"
 #include "developer/DeveloperScenes.h"
+#include "framework/states/AppStates.h"
 #include "framework/states/GameState.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/AsyncOperationManager.h"
@@ -102,6 +105,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     Audio()->Attach(scene);
     RegisterUIWidgets();
     GameLogic::RegisterUnitAnimComponents();
+    InitState::StartLevel = options.startLevel;
     BuildScene(scene, !developer || developer->runsGame);
     if (developer) developer->build(scene);
     return true;
@@ -123,11 +127,13 @@ nlohmann::json Report(engine::Scene&) {
     report["state"] = GameState::CurStateName();
     report["screens"] = UIManager::Instance().ShowingViews();
     report["screensShown"] = UIManager::Instance().ShownHistory();
+    GameLogic::BoardReport(report);
     return report;
 }
 
 void Stop(engine::Scene&) {
     GameState::Reset();
+    GameLogic::LevelManager::Instance().Shutdown();
     // The resource library holds bundles and cached assets of this run; a later run in the same
     // process (tests, benchmarks) starts from a fresh library instead of one whose index is
     // reloaded under its cache.

@@ -44,6 +44,8 @@ class TestControl final : public GameLogic::LevelControl {
 public:
     using LevelControl::LevelControl;
     std::vector<GameLogic::StuffingBase*> kills;
+    bool InitLevelData() override { return false; }
+    void InitFSM() override {}
     void OnEnemyKill(GameLogic::StuffingBase* unit) override { kills.push_back(unit); }
 };
 
