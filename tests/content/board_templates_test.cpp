@@ -9,6 +9,7 @@
 
 #include "Config/ConfigManger.h"
 #include "ContentCheck.h"
+#include "board/LevelData.h"
 #include "engine/EngineComponents.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/render/SpriteRenderer.h"
@@ -153,4 +154,16 @@ TEST_F(ChangedTemplate, MissingBoardTemplateFailsTheCheck) {
     const auto errors = contentcheck::CheckDataDir(out);
     ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors[0] + (errors.size() > 1 ? "\n" + errors[1] : ""));
     EXPECT_EQ(errors[0], "Config/ChestData row 2, field SceneObj: level template \"Chest_2\" is not in the bundles (wanted Assets/ABResource/Prefab/Level/Chest_2.prefab)");
+}
+
+// The level start's reader loads a layout from the bundles; a level without one is named.
+TEST_F(BoardTemplates, LayoutsLoadFromTheBundles) {
+    const LevelDataResult level = LevelData::Load(12);
+    ASSERT_TRUE(level) << level.Error;
+    EXPECT_EQ(level.Data->ID, 12);
+    EXPECT_EQ(level.Data->BgName, "Bg_Forest");
+    engine::LogCapture quiet;
+    const LevelDataResult none = LevelData::Load(91);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.Error, "Level 91: the layout Assets/ABResource/Config/Level/91.asset cannot be loaded");
 }

@@ -8,13 +8,10 @@
 #include "Config/ConfigParse.h"
 #include "Config/EquipData.h"
 #include "Config/MonsterData.h"
+#include "BundleSource.h"
 #include "ContentCheck.h"
 #include "board/LevelData.h"
 #include "engine/anim/SkeletonData.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/ObjectTemplate.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/system/FileSystem.h"
 #include "resources/ABSourcePath.h"
 
 namespace contentcheck {
@@ -28,37 +25,6 @@ const char* const kHeroClips[] = {"idle",      "tired",      "ready",      "ente
                                   "attack1_1", "attack1_2",  "attack3",    "attack2",      "opendoor_1",   "opendoor_2",
                                   "retract",   "sword_ready1", "sword_ready2"};
 const char* const kGoblinClips[] = {"chosen", "fall", "angry", "attack"};
-
-// Templates read from the bundles of a data directory, each bundle opened once.
-class TemplateSource {
-public:
-    explicit TemplateSource(const std::filesystem::path& dataDir) : dir_(dataDir / "AssetBundles") {
-        auto indexBundle = engine::AssetBundle::LoadFromFile(dir_ / "assetbundleconfig");
-        if (!indexBundle) return;
-        auto index = indexBundle->LoadAsset<engine::TextAsset>("AssetBundleConfig");
-        const auto doc = index ? nlohmann::json::parse(index->Text(), nullptr, false) : nlohmann::json();
-        indexBundle->Unload(true);
-        if (!doc.is_object() || !doc.contains("ABList") || !doc["ABList"].is_array()) return;
-        for (const auto& e : doc["ABList"])
-            if (e.is_object()) entries_[e.value("Path", std::string())] = {e.value("ABName", std::string()), e.value("AssetName", std::string())};
-    }
-    ~TemplateSource() {
-        for (auto& [name, bundle] : bundles_)
-            if (bundle) bundle->Unload(true);
-    }
-    std::shared_ptr<engine::ObjectTemplate> Load(const std::string& path) {
-        auto it = entries_.find(path);
-        if (it == entries_.end() || !engine::fs::IsSafeRelativePath(it->second.first)) return nullptr;
-        auto& bundle = bundles_[it->second.first];
-        if (!bundle) bundle = engine::AssetBundle::LoadFromFile(dir_ / it->second.first);
-        return bundle ? bundle->LoadAsset<engine::ObjectTemplate>(it->second.second) : nullptr;
-    }
-
-private:
-    std::filesystem::path dir_;
-    std::map<std::string, std::pair<std::string, std::string>> entries_;
-    std::map<std::string, std::shared_ptr<engine::AssetBundle>> bundles_;
-};
 
 // A component of the tree with the place of its object (offsets summed from the root).
 struct Found {
@@ -89,7 +55,7 @@ int Events(const engine::SkeletalClip* clip, const char* name) {
 
 class TemplateChecker {
 public:
-    TemplateChecker(TemplateSource& source, std::vector<std::string>& errors) : source_(source), errors_(errors) {}
+    TemplateChecker(BundleSource& source, std::vector<std::string>& errors) : source_(source), errors_(errors) {}
 
     // The template's skeleton, or nothing (with the problem named).
     std::shared_ptr<const engine::SkeletonData> Skeleton(const std::string& where, const engine::ObjectTemplate& t) {
@@ -178,13 +144,13 @@ public:
     template <typename Fn>
     void With(const std::string& where, const std::string& path, Fn check) {
         if (!checked_.insert(path).second) return;
-        if (auto t = source_.Load(path)) (this->*check)(where + " (" + t->Name() + ")", *t);
+        if (auto t = source_.Load<engine::ObjectTemplate>(path)) (this->*check)(where + " (" + t->Name() + ")", *t);
     }
 
 private:
     void Fail(const std::string& where, const std::string& what) { errors_.push_back(where + ": " + what); }
 
-    TemplateSource& source_;
+    BundleSource& source_;
     std::vector<std::string>& errors_;
     std::set<std::string> checked_;
 };
@@ -193,7 +159,7 @@ private:
 
 std::vector<std::string> CheckBoardTemplates(const std::filesystem::path& dataDir) {
     std::vector<std::string> errors;
-    TemplateSource source(dataDir);
+    BundleSource source(dataDir);
     TemplateChecker c(source, errors);
     auto& config = ConfigManger::Instance();
     if (const auto* rows = config.GetDataList<MonsterData>())
