@@ -251,3 +251,27 @@ TEST(BtNode, MissingChildIsRefusedWhenTheTreeIsBuilt) {
     EXPECT_THROW(Sequence("seq", std::move(kids)), std::invalid_argument);
     EXPECT_THROW(Watch(nullptr), std::invalid_argument);
 }
+
+TEST(BtComposite, ChildrenAreToldThatTheirCompositeEndedBeforeItsParentHears) {
+    class Told : public Probe {
+    public:
+        using Probe::Probe;
+
+    protected:
+        void DoParentCompositeStopped(Composite& composite) override { journal.Add(Name() + " told by " + composite.Name()); }
+
+    public:
+        Journal journal;
+    };
+    Journal j;
+    std::vector<std::unique_ptr<Node>> kids;
+    kids.push_back(std::make_unique<Told>("a", j, Outcome::Ok));
+    kids.push_back(std::make_unique<Told>("b", j, Outcome::Fail));
+    Told* a = static_cast<Told*>(kids[0].get());
+    Told* b = static_cast<Told*>(kids[1].get());
+    Watch watch(std::make_unique<Sequence>("seq", std::move(kids)));
+    watch.Start();
+    EXPECT_EQ(a->journal.Text(), "a told by seq");
+    EXPECT_EQ(b->journal.Text(), "b told by seq");
+    EXPECT_EQ(watch.Outcome(), 'f');
+}
