@@ -30,7 +30,7 @@ public:
     Clock* GetClock() const { return clock_.Get(); }
 
     // Sets a value, or (for a pointer to a Tracked object or a Ref) a handle; nullptr makes the
-    // key read as absent. Text literals are kept as std::string.
+    // key read as absent. Text (literals, char pointers, std::string_view) is kept as std::string.
     template <class T>
     void Set(std::string_view key, const T& value) {
         Entry& e = entries_[std::string(key)];
@@ -39,6 +39,8 @@ public:
         } else if constexpr (std::is_convertible_v<const T&, const char*>) {
             const char* text = value;
             e = Entry{std::any(std::string(text ? text : "")), {}, false};
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            e = Entry{std::any(std::string(std::string_view(value))), {}, false};  // never a view into the caller's text
         } else if constexpr (std::is_pointer_v<T>) {
             static_assert(std::is_base_of_v<Tracked, std::remove_cv_t<std::remove_pointer_t<T>>>,
                           "a blackboard holds objects only as handles: pass a Tracked object or a Ref");

@@ -49,6 +49,11 @@ TEST(BtBlackboard, ValuesReadBackOnlyAsTheirOwnType) {
     EXPECT_EQ(bb.Get<int>("count"), 4);
     bb.Set("count", std::string("four"));  // and the type may change with it
     EXPECT_EQ(bb.Get<std::string>("count"), "four");
+    {
+        std::string owner = "借来的文字";
+        bb.Set("view", std::string_view(owner));  // kept as its own copy
+    }
+    EXPECT_EQ(bb.Get<std::string>("view"), "借来的文字");
 }
 
 TEST(BtBlackboard, ObjectsAreHandlesAbsentOnceGone) {
