@@ -3,10 +3,12 @@
 // nodes did, written as "a+" (started), "a!" (asked to stop), "a=ok" / "a=fail" (reported).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/bt/Decorator.h"
 #include "engine/bt/Node.h"
 #include "engine/bt/Task.h"
 
@@ -85,13 +87,6 @@ private:
     std::vector<std::unique_ptr<engine::bt::Node>> list_;
 };
 
-}  // namespace bt_test
-
-#include <optional>
-
-#include "engine/bt/Decorator.h"
-
-namespace bt_test {
 
 // Sits above a node under test and keeps what it reported.
 class Watch : public engine::bt::Decorator {
