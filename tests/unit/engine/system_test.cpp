@@ -52,6 +52,25 @@ TEST(FileSystem, SafeRelativePaths) {
     for (auto& c : cases) EXPECT_EQ(fs::IsSafeRelativePath(c.path), c.ok) << c.path;
 }
 
+// The silence keeps stderr quiet while it lives, counts what was written, lets other sinks see
+// every record, and gives stderr back.
+TEST(LogSilenceTest, CountsDropsAndRestoresStderr) {
+    testing::internal::CaptureStderr();
+    {
+        LogCapture inner(false);
+        LogSilence quiet;
+        Log::Warning("w");
+        Log::Error("e1");
+        Log::Error("e2");
+        EXPECT_EQ(quiet.Count(LogLevel::Info), 0);
+        EXPECT_EQ(quiet.Count(LogLevel::Warning), 1);
+        EXPECT_EQ(quiet.Count(LogLevel::Error), 2);
+        EXPECT_EQ(inner.Records().size(), 3u) << "other sinks still get the records";
+    }
+    Log::Info("after");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[log] after\n");
+}
+
 TEST(Settings, TypedValuesSurviveASaveAndReload) {
     test::TempDir dir;
     auto file = dir.path() / "settings.json";
