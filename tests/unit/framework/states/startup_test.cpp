@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -92,4 +93,19 @@ TEST_F(StartupTest, StartChainEndsInTheMenuAndBackKeySavesTheStore) {
     scene.BroadcastApplicationQuit();
     EXPECT_EQ(store.SaveCount(), saves + 4);
     EXPECT_NE(Main::Instance(), nullptr) << "Main keeps its instance at the quit";
+}
+
+// The executable runs its own audio system; the start must not open a second device (which, with
+// no device, said "no sound device" twice).
+TEST_F(StartupTest, AStartUsesTheRunningAudioSystem) {
+    engine::AudioConfig headless;
+    headless.headless = true;
+    engine::AudioSystem host(engine::CreateAudioBackend(headless));
+    engine::Scene scene;
+    host.Attach(scene);
+    engine::NullPlatform platform({});
+    ASSERT_TRUE(GameEntry::Start(scene, platform, {}, nullptr));  // not headless: it would ask for a device
+    EXPECT_EQ(engine::AudioSystem::Current(), &host);
+    GameEntry::Stop(scene);
+    EXPECT_EQ(engine::AudioSystem::Current(), &host);
 }
