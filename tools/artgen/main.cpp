@@ -18,6 +18,7 @@
 
 #include "Icons.h"
 #include "ImageWriter.h"
+#include "engine/assets/WavEncoder.h"
 
 namespace {
 
@@ -426,8 +427,8 @@ int main(int argc, char** argv) {
     }
     if (!WriteAtlases(out, atlases)) return 1;
     for (const auto& s : kSounds)
-        if (!WriteFile(out / s.path, artgen::EncodeWav(Synthesize(s), kSampleRate))) return 1;
+        if (!WriteFile(out / s.path, engine::EncodeWav(Synthesize(s), kSampleRate))) return 1;
     for (const auto& m : kMusic)
-        if (!WriteFile(out / m.path, artgen::EncodeWav(SynthesizeMusic(m), kSampleRate))) return 1;
+        if (!WriteFile(out / m.path, engine::EncodeWav(SynthesizeMusic(m), kSampleRate))) return 1;
     return 0;
 }
