@@ -27,6 +27,7 @@
 #include "Config/CurveConfig.h"
 #include "framework/screens/UIManager.h"
 #include "framework/widgets/UIWidgets.h"
+#include "screens/PopupWidgets.h"
 
 namespace GameEntry {
 namespace {
@@ -97,6 +98,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     Audio() = std::make_unique<engine::AudioSystem>(engine::CreateAudioBackend(audio));
     Audio()->Attach(scene);
     RegisterUIWidgets();
+    RegisterPopupWidgets();
     BuildScene(scene, !developer || developer->runsGame);
     if (developer) developer->build(scene);
     return true;
