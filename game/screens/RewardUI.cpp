@@ -24,20 +24,16 @@ void RewardUI::OnShow(const UIArgs& args) {
     RewardUIBase::OnShow(args);
     uiAtlas.Load();
     multip = 1;
+    const int* times = args.size() >= 2 ? ScreenArg<int>(NAME, args, 1, "an int") : nullptr;
+    if (times) multip = *times;
     if (args.size() != 2 && args.size() != 3) {
         MDebug::LogWarning(std::string(NAME) + ": " + std::to_string(args.size()) + " arguments, the list stays as it was");
         return;
     }
-    // Every argument is checked before anything changes.
+    // Every list is checked before a row changes.
     const auto* materials = ScreenArg<std::vector<ResDrop>>(NAME, args, 0, "a list of ResDrop");
-    const int* times = ScreenArg<int>(NAME, args, 1, "an int");
-    const std::vector<ResDrop>* chests = nullptr;
-    if (args.size() == 3) {
-        chests = ScreenArg<std::vector<ResDrop>>(NAME, args, 2, "a list of ResDrop");
-        if (!chests) return;
-    }
-    if (!materials || !times) return;
-    multip = *times;
+    const std::vector<ResDrop>* chests = args.size() == 3 ? ScreenArg<std::vector<ResDrop>>(NAME, args, 2, "a list of ResDrop") : nullptr;
+    if (!materials || !times || (args.size() == 3 && !chests)) return;
     Build(*materials, chests);
 }
 

@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/system/Settings.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/states/AppStates.h"
+#include "framework/states/GameState.h"
 #include "framework/sound/VibratorTool.h"
 #include "screens/AgeTipUI.h"
 #include "screens/DialogueUI.h"
@@ -299,6 +301,24 @@ TEST_F(SettingTest, OutsideALevelNoRestartOrQuitAndCloseAnimates) {
     Frames(40);
     Tap(Obj(SettingUI::NAME, "Bg/Close"));
     EXPECT_TRUE(Showing(SettingUI::NAME)) << "closing animation";
+    Frames(30);
+    EXPECT_FALSE(Showing(SettingUI::NAME));
+}
+
+// Restart and quit show only in a level (no level screens yet), so their handlers are called
+// directly: both close the panel first.
+TEST_F(SettingTest, RestartIsAStandInAndQuitGoesBackToTheMenuState) {
+    Open();
+    auto* ui = static_cast<SettingUI*>(UIManager::Instance().GetUIByName(SettingUI::NAME));
+    ui->BtnEvnt_Restart();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "skipped: restarting the level through LevelManager"), 1);
+    Frames(30);
+    EXPECT_FALSE(Showing(SettingUI::NAME));
+    Open();
+    const int menuEntries = log.Count(engine::LogLevel::Error, "[ MenuUI ]");
+    ui->BtnEvnt_Quit();
+    EXPECT_EQ(GameState::CurStateName(), MenuState::NAME);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[ MenuUI ]"), menuEntries + 1) << "the menu state was entered again";
     Frames(30);
     EXPECT_FALSE(Showing(SettingUI::NAME));
 }
