@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
 #include "framework/helpers/CommonFunction.h"
 #include "framework/messaging/MessageCenter.h"
 #include "framework/messaging/MessageID.h"
@@ -15,7 +17,18 @@ void HintUI::OnShow(const UIArgs& args) {
     HintUIBase::OnShow(args);
     // The row background and icon come from the screens' atlas.
     atlas_.Load();
+    ResolveIconSprite();
     MessageCenter::AddListener(MessageID::UI_GAME_SHOW_HINT, Callback<std::string>(this, &HintUI::OnShowHint, "OnShowHint").Under(shown_.Life()));
+}
+
+// The row template names its icon by atlas and frame; the packed sprite from the atlas knows its
+// rectangle, so a row can take the icon's native size.
+void HintUI::ResolveIconSprite() {
+    engine::GameObject* tpl = Gobj_HintItem.Get();
+    HintItem* item = tpl ? tpl->GetComponent<HintItem>() : nullptr;
+    engine::Image* icon = item ? item->Img_ItemIcon.Get() : nullptr;
+    if (!icon || !icon->GetSprite() || icon->GetSprite()->Rect().w > 0) return;
+    if (auto sprite = atlas_.Sprite(icon->GetSprite()->Name())) icon->SetSprite(std::move(sprite));
 }
 
 void HintUI::OnClose() {

@@ -27,6 +27,7 @@ public:
     const std::deque<engine::Ref<HintItem>>& RecoveryItems() const { return _recoveryItems; }
 
 private:
+    void ResolveIconSprite();
     void OnShowHint(const std::string& text);
     HintItem* TakeItem();
     void RecoverItem(HintItem* item);
