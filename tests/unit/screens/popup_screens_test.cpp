@@ -7,11 +7,13 @@
 
 #include "Config/ConfigRecords.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/system/Settings.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/widgets/UIButton.h"
 #include "framework/states/AppStates.h"
 #include "framework/states/GameState.h"
 #include "framework/sound/VibratorTool.h"
@@ -321,6 +323,26 @@ TEST_F(SettingTest, RestartIsAStandInAndQuitGoesBackToTheMenuState) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "[ MenuUI ]"), menuEntries + 1) << "the menu state was entered again";
     Frames(30);
     EXPECT_FALSE(Showing(SettingUI::NAME));
+}
+
+// ---- every screen
+
+TEST_F(ScreensFixture, LabelsAndIconsInsideButtonsNeverCatchTouches) {
+    const UIArgs noArgs;
+    for (const char* name : {MessageBoxUI::NAME, DialogueUI::NAME, RewardUI::NAME, SettingUI::NAME, AgeTipUI::NAME}) {
+        UIManager::Instance().ShowGameUI(name, noArgs);
+        Frames(2);
+        engine::GameObject* view = Obj(name);
+        ASSERT_NE(view, nullptr) << name;
+        int buttons = 0;
+        for (UIButton* button : view->GetComponentsInChildren<UIButton>(true)) {
+            ++buttons;
+            for (engine::Graphic* g : button->GetGameObject()->GetComponentsInChildren<engine::Graphic>(true))
+                if (g->GetGameObject() != button->GetGameObject())
+                    EXPECT_FALSE(g->raycastTarget) << name << ": " << g->GetGameObject()->Name() << " in " << button->GetGameObject()->Name();
+        }
+        EXPECT_GT(buttons, 0) << name;
+    }
 }
 
 // ---- age notice
