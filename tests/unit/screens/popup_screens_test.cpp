@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Config/ConfigRecords.h"
+#include "engine/assets/Sprite.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "screens/AgeTipUI.h"
 #include "screens/DialogueUI.h"
 #include "screens/HintManager.h"
+#include "screens/HintUI.h"
 #include "screens/MessageBoxUI.h"
 #include "screens/RewardUI.h"
 #include "screens/ScreenAtlas.h"
@@ -343,6 +345,27 @@ TEST_F(ScreensFixture, LabelsAndIconsInsideButtonsNeverCatchTouches) {
         }
         EXPECT_GT(buttons, 0) << name;
     }
+}
+
+// A sprite named in a template by atlas and frame draws nothing when the frame is not in the
+// atlas, without a word: every one the pop-up screens name is there.
+TEST_F(ScreensFixture, EverySpriteTheTemplatesNameIsInTheAtlas) {
+    ScreenAtlas atlas("test");
+    atlas.Load();
+    const UIArgs noArgs;
+    int named = 0;
+    for (const char* name : {HintUI::NAME, MessageBoxUI::NAME, DialogueUI::NAME, RewardUI::NAME, SettingUI::NAME, AgeTipUI::NAME}) {
+        UIManager::Instance().ShowGameUI(name, noArgs);
+        Frames(2);
+        for (engine::Image* image : Obj(name)->GetComponentsInChildren<engine::Image>(true)) {
+            const auto& sprite = image->GetSprite();
+            if (!sprite) continue;
+            ++named;
+            EXPECT_EQ(sprite->AtlasName(), "UIAtlas") << name << ": " << image->GetGameObject()->Name();
+            EXPECT_NE(atlas.Sprite(sprite->Name()), nullptr) << name << ": " << image->GetGameObject()->Name() << " names " << sprite->Name();
+        }
+    }
+    EXPECT_GT(named, 20);
 }
 
 // ---- age notice
