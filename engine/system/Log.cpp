@@ -79,6 +79,19 @@ LogCapture::~LogCapture() {
     if (restoreStderr_) Log::SetStderr(true);
 }
 
+LogSilence::LogSilence() {
+    sinkId_ = Log::AddSink([this](LogLevel level, std::string_view) { ++counts_[static_cast<int>(level)]; });
+    if (State().toStderr) {
+        restoreStderr_ = true;
+        Log::SetStderr(false);
+    }
+}
+
+LogSilence::~LogSilence() {
+    Log::RemoveSink(sinkId_);
+    if (restoreStderr_) Log::SetStderr(true);
+}
+
 int LogCapture::Count(LogLevel level) const {
     int n = 0;
     for (auto& r : records_) n += r.level == level;

@@ -1,6 +1,6 @@
 #pragma once
 // The engine log: three levels, written to stderr and to any number of sinks (tests capture the
-// exact texts through LogCapture).
+// exact texts through LogCapture; long runs that only want silence use LogSilence).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,6 +50,25 @@ public:
 
 private:
     std::vector<LogRecord> records_;
+    int sinkId_ = 0;
+    bool restoreStderr_ = false;
+};
+
+// Keeps the log off stderr while it lives and counts the records by level, keeping none of them:
+// its memory stays the same however long the run (fuzzers, benchmarks). LogCapture keeps every
+// text and is for tests that read them.
+class LogSilence {
+public:
+    LogSilence();
+    ~LogSilence();
+    LogSilence(const LogSilence&) = delete;
+    LogSilence& operator=(const LogSilence&) = delete;
+
+    // Records of the level written while this lived.
+    long long Count(LogLevel level) const { return counts_[static_cast<int>(level)]; }
+
+private:
+    long long counts_[3] = {0, 0, 0};
     int sinkId_ = 0;
     bool restoreStderr_ = false;
 };

@@ -41,13 +41,10 @@ float ReadFloat(const json& v, const std::string& key) {
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
 
-void SettingsStore::EnsureLoaded() {
-    if (loaded_) return;
+bool SettingsStore::ReadText(std::string_view text, std::string* error) {
     loaded_ = true;
-    auto text = fs::ReadFile(file_);
-    if (!text) return;  // no file yet: an empty store
     try {
-        json doc = json::parse(*text);
+        json doc = json::parse(text);
         if (!doc.is_object()) throw std::runtime_error("not an object");
         std::map<std::string, Value> values;
         for (auto& [key, v] : doc.items()) {
@@ -60,12 +57,24 @@ void SettingsStore::EnsureLoaded() {
             else throw std::runtime_error("bad type of " + key);
         }
         values_ = std::move(values);
+        return true;
     } catch (const std::exception& e) {
-        auto aside = fs::MoveAside(file_);
-        Log::Error("settings file " + file_.string() + " is damaged (" + e.what() + "); starting with empty settings" +
-                   (aside ? ", the old file is kept as " + aside->string() : ""));
+        if (error) *error = e.what();
         values_.clear();
+        return false;
     }
+}
+
+void SettingsStore::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    auto text = fs::ReadFile(file_);
+    if (!text) return;  // no file yet: an empty store
+    std::string error;
+    if (ReadText(*text, &error)) return;
+    auto aside = fs::MoveAside(file_);
+    Log::Error("settings file " + file_.string() + " is damaged (" + error + "); starting with empty settings" +
+               (aside ? ", the old file is kept as " + aside->string() : ""));
 }
 
 int SettingsStore::GetInt(const std::string& key, int def) {
@@ -119,7 +128,7 @@ void SettingsStore::DeleteAll() {
     values_.clear();
 }
 
-bool SettingsStore::Save() {
+std::string SettingsStore::WriteText() {
     EnsureLoaded();
     json doc = json::object();
     for (auto& [key, v] : values_) {
@@ -127,9 +136,13 @@ bool SettingsStore::Save() {
         else if (auto* f = std::get_if<float>(&v)) doc[key] = {{"type", "float"}, {"value", *f}};
         else doc[key] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
     }
-    std::string error;
     // A text that is not UTF-8 is written with replacement characters rather than failing the save.
-    if (!fs::WriteFileAtomic(file_, doc.dump(2, ' ', false, json::error_handler_t::replace), &error)) {
+    return doc.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+bool SettingsStore::Save() {
+    std::string error;
+    if (!fs::WriteFileAtomic(file_, WriteText(), &error)) {
         Log::Error("settings not saved: " + error);
         return false;
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -27,6 +28,12 @@ public:
     void DeleteAll();
     // Writes the file; false (with an error log) when it could not be written.
     bool Save();
+    // The settings file's text: ReadText replaces every value with the ones the text holds (the
+    // store counts as loaded, the file is not read); a damaged text leaves the store empty and gives
+    // false with the reason in `error`. The file loader reads through it. WriteText is what Save
+    // writes.
+    bool ReadText(std::string_view text, std::string* error = nullptr);
+    std::string WriteText();
     // Number of successful saves (tests use it to see when the game saved).
     int SaveCount() const { return saveCount_; }
 

@@ -18,7 +18,7 @@ void BlockData::Read(Internal::RowReader& r) {
 
 void BlockData::DeserializeMember() {
     DropList = CommonFunction::ParseDropList(ID, DropSource);
-    BlockType = static_cast<ESourceType>(Type);
+    BlockType = Internal::EnumField("Type", Type, ESourceType::IceCore);
 }
 
 }  // namespace Config

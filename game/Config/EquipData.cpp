@@ -37,7 +37,7 @@ void EquipData::Read(Internal::RowReader& r) {
 }
 
 void EquipData::DeserializeMember() {
-    EquipType = static_cast<EEquipType>(Type);
+    EquipType = Internal::EnumField("Type", Type, EEquipType::Medicine);
     const auto build = [](std::initializer_list<ResDrop> slots) {
         std::vector<ResDrop> list;
         for (const auto& slot : slots)

@@ -23,7 +23,7 @@ void MonsterData::Read(Internal::RowReader& r) {
 }
 
 void MonsterData::DeserializeMember() {
-    UnitColor = static_cast<EUnitColor>(Color);
+    UnitColor = Internal::EnumField("Color", Color, EUnitColor::Player);
     DropList = CommonFunction::ParseDropList(ID, DropSource);
 }
 

@@ -79,7 +79,7 @@ void TaskDailyData::Read(Internal::RowReader& r) {
 }
 
 void TaskDailyData::DeserializeMember() {
-    TaskType = static_cast<ETaskType>(Type);
+    TaskType = Internal::EnumField("Type", Type, ETaskType::AllFinished);
     DropList = ParsePairs(Source, "Source");
     ChestList = ParsePairs(Chest, "Chest");
 }

@@ -17,15 +17,15 @@ void TestUI::OnInitialize(engine::Transform* root) {
 
 void TestUI::OnShow(const UIArgs& args) {
     TestUIBase::OnShow(args);
-    MessageCenter::AddListener(MessageID::UI_TEST_1, Callback<>(this, &TestUI::EvntHandler1, "EvntHandler1"));
-    MessageCenter::AddListener(MessageID::UI_TEST_2, Callback<std::string>(this, &TestUI::EvntHandler2, "EvntHandler2"));
+    // Heard while shown: the close releases them (no removal by hand).
+    MessageCenter::AddListener(MessageID::UI_TEST_1, Callback<>(this, &TestUI::EvntHandler1, "EvntHandler1").Under(ShownLife()));
+    MessageCenter::AddListener(MessageID::UI_TEST_2,
+                               Callback<std::string>(this, &TestUI::EvntHandler2, "EvntHandler2").Under(ShownLife()));
 }
 
 void TestUI::OnClose() {
     TestUIBase::OnClose();
     MDebug::Log("TestUI OnClose");
-    MessageCenter::RemoveListener(MessageID::UI_TEST_1, Callback<>(this, &TestUI::EvntHandler1, "EvntHandler1"));
-    MessageCenter::RemoveListener(MessageID::UI_TEST_2, Callback<std::string>(this, &TestUI::EvntHandler2, "EvntHandler2"));
 }
 
 void TestUI::OnDestory() {

@@ -1,8 +1,8 @@
 #pragma once
 // The developers' test screen: proves the screen framework end to end. Button 1 sends "UI_TEST_1",
-// button 2 sends "UI_TEST_2" with "click2"; the screen hears both while shown. Its show and close
-// animations move button 1 (to local y -95, and back up to 102, over 1 s each); the close completes
-// when the move up ends.
+// button 2 sends "UI_TEST_2" with "click2"; the screen hears both while shown (its listeners live
+// under ShownLife(), the example every screen follows). Its show and close animations move button 1
+// (to local y -95, and back up to 102, over 1 s each); the close completes when the move up ends.
 #include <string>
 
 #include "developer/TestUIBase.h"

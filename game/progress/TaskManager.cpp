@@ -38,6 +38,7 @@ void TaskManager::Initialize() { DailyTask(); }
 void TaskManager::DailyTask() {
     PlayerData* player = PlayerData::Instance();
     if (!player) return;
+    started_ = true;
     player->baseData.CheckDailyTask();
 
     const engine::DateTime now = engine::DateTime::Now();
@@ -46,6 +47,10 @@ void TaskManager::DailyTask() {
     // One roll-over timer at a time, however often this runs.
     Scheduler::Instance().RemoveTimer(again);
     Scheduler::Instance().AddTimer(static_cast<float>((next - now).TotalSeconds()), false, again);
+}
+
+void TaskManager::OnApplicationPause(bool paused) {
+    if (!paused && started_) DailyTask();
 }
 
 void TaskManager::TaskSourceData(uint32_t id, int num) {

@@ -1,6 +1,8 @@
 #pragma once
 // The daily tasks' manager: the reset at the day's change (and its timer to 00:00:01 of the next
 // day, on game time), the progress fed by material changes and attacks, and the reward claim.
+// Game time stands still while the application is paused, so a resume runs the reset check and
+// re-arms the timer from the wall clock, as the start does.
 // The task states and counters live in PlayerData::baseData (PlayerDataBase).
 #include <cstdint>
 #include <vector>
@@ -23,6 +25,8 @@ public:
     void Initialize() override;
     // The reset check, then the one-shot timer that runs this again at 00:00:01 of the next day.
     void DailyTask();
+    // A resume after the start ran DailyTask runs it again (a pause does nothing).
+    void OnApplicationPause(bool paused) override;
     // A material change: a gain (num > 0) feeds the gain tasks, a spend (num <= 0) the spend
     // tasks of that material, by |num|.
     void TaskSourceData(uint32_t id, int num);
@@ -40,6 +44,7 @@ public:
     static uint32_t GetMonsterTypeId(uint32_t monsterId) { return monsterId / 100; }
 
 private:
+    bool started_ = false;  // DailyTask ran once: the player data is loaded
     // One attack's tallies: per material id, block id, monster kind, goblin id (always 0).
     engine::OrderedMap<uint32_t, int32_t> _TaskDataSource;
     engine::OrderedMap<uint32_t, int32_t> _TaskDataBlock;

@@ -15,9 +15,8 @@
 
 namespace ABSystem {
 
-class AsyncOperationManager final : public engine::Component, public MonoSingleton<AsyncOperationManager> {
+class AsyncOperationManager final : public MonoSingleton<AsyncOperationManager> {
 public:
-    static constexpr const char* kObjectName = "ABSystem.AsyncOperationManager";
     static constexpr int MAX_DO_COUNT = 10;
     // Per-frame budget in ticks of 100 ns (20000 = 2 ms).
     static inline int32_t MaxOpreationTimePreFrame = 20000;

@@ -1,7 +1,12 @@
 #pragma once
-// The resource library's plain singleton: made on first access and kept for the run.
-// DestroyInstance ends it (shutdown and tests); the next access makes a fresh one.
-#include <memory>
+// The resource library's plain singleton: a thin adapter over the framework's store
+// (framework/states/Singleton.h, SingletonStore), so both kinds of manager live in one place.
+//
+// Contract of ABSystem::Singleton<T>: Instance() gives T&, made on first access and kept for the
+// run; unlike the game's managers, DestroyInstance ends it (shutdown and tests: the library is torn
+// down between runs in one process) and the next access makes a fresh one. No Initialize hook: the
+// library's managers have their own start-up calls.
+#include "framework/states/Singleton.h"
 
 namespace ABSystem {
 
@@ -9,26 +14,14 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        auto& p = Slot();
-        if (!p) p = std::make_unique<T>();
-        return *p;
+        return SingletonStore<T>::Get([] { return new T(); });
     }
-    static bool HasInstance() { return Slot() != nullptr; }
-    static void DestroyInstance() {
-        // Moved out first so that code running in the destructor sees no half-dead instance.
-        auto old = std::move(Slot());
-        old.reset();
-    }
+    static bool HasInstance() { return SingletonStore<T>::Exists(); }
+    static void DestroyInstance() { SingletonStore<T>::Destroy(); }
 
 protected:
     Singleton() = default;
     ~Singleton() = default;
-
-private:
-    static std::unique_ptr<T>& Slot() {
-        static std::unique_ptr<T> p;
-        return p;
-    }
 };
 
 }  // namespace ABSystem

@@ -8,8 +8,7 @@
 #include "engine/system/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (engine::Log::SetStderr(false), true);
-    (void)quiet;
+    static engine::LogSilence quiet;
     std::string error;
     auto b = engine::AssetBundle::LoadFromMemory(std::string(reinterpret_cast<const char*>(data), size), "fuzz", &error);
     if (!b) return 0;

@@ -18,7 +18,7 @@ const char* const kTables[] = {"BlockData", "BuildingData", "ChapterData", "Ches
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static engine::LogCapture quiet;
+    static engine::LogSilence quiet;  // counts and drops: a capture would keep every line of the run
     if (size < 1) return 0;
     const std::string table = kTables[data[0] % std::size(kTables)];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);

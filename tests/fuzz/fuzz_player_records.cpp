@@ -40,7 +40,8 @@ void RoundTrip(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (engine::Log::SetStderr(false), setenv("TZ", "CST-8", 1), tzset(), true);
+    static engine::LogSilence quiet;
+    static bool ready = (setenv("TZ", "CST-8", 1), tzset(), true);
     (void)ready;
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);

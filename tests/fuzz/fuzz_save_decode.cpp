@@ -50,12 +50,12 @@ void Setup() {
     g_dir = tmpl;
     std::atexit(RemoveDir);
     engine::Paths::SetPersistentDataPath(g_dir);
-    engine::Log::SetStderr(false);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static engine::LogSilence quiet;
     static bool ready = (Setup(), true);
     (void)ready;
     if (size == 0) return 0;

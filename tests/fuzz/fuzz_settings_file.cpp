@@ -1,7 +1,8 @@
-// Feeds arbitrary settings files to the settings store. Whatever the file holds, reading must not
-// crash, and after a save the store must read its own file back with the same values (a store that
-// cannot read what it wrote would lose the player's settings). Files live in a private temporary
-// directory that is removed at exit.
+// Feeds arbitrary settings texts to the settings store. Whatever the text holds, reading must not
+// crash, and the store must read back what it writes with the same values (a store that cannot read
+// what it wrote would lose the player's settings). The texts are read and written in memory; one
+// input in 128 (picked by its bytes, so a crash reproduces) goes the whole way through the file in a
+// private temporary directory, removed at exit: load, save, load again.
 #include <stdlib.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "engine/system/Log.h"
 #include "engine/system/Settings.h"
@@ -28,7 +30,6 @@ void Setup() {
     if (!::mkdtemp(tmpl.data())) std::abort();
     g_dir = tmpl;
     std::atexit(RemoveDir);
-    engine::Log::SetStderr(false);
 }
 
 const char* kKeys[] = {"key_soundstate", "key_musicstate", "key_VibatorState", "GameAnalyticsUtil_isFirstLaunch",
@@ -36,33 +37,23 @@ const char* kKeys[] = {"key_soundstate", "key_musicstate", "key_VibatorState", "
 
 bool SameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-}  // namespace
+// FNV-1a of the input: picks the inputs that go through the file.
+uint32_t Hash(std::string_view bytes) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : bytes) h = (h ^ c) * 16777619u;
+    return h;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (Setup(), true);
-    (void)ready;
-    const auto file = g_dir / "settings.json";
-    std::error_code ec;
-    for (const char* suffix : {".bad", ".bad.1", ".bad.2"}) std::filesystem::remove(file.string() + suffix, ec);
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    engine::SettingsStore store(file);
+void Query(engine::SettingsStore& store) {
     for (const char* key : kKeys) {
         (void)store.HasKey(key);
         (void)store.GetInt(key, 1);
         (void)store.GetFloat(key, 1.0f);
         (void)store.GetString(key, "x");
     }
-    // Texts that are not UTF-8 are saved with replacement characters; keep this one ASCII so it
-    // must come back exactly.
-    std::string text;
-    for (size_t i = 0; i < size && i < 64; ++i) text.push_back(static_cast<char>(0x20 + data[i] % 0x5f));
-    store.SetString("fuzz", text);
-    if (!store.Save()) std::abort();
+}
 
-    engine::SettingsStore again(file);
+void ExpectSame(engine::SettingsStore& store, engine::SettingsStore& again) {
     for (const char* key : kKeys) {
         if (store.HasKey(key) != again.HasKey(key)) std::abort();
         if (store.GetInt(key, 1) != again.GetInt(key, 1)) std::abort();
@@ -70,5 +61,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (store.GetString(key, "x") != again.GetString(key, "x")) std::abort();
     }
     if (store.GetString("fuzz") != again.GetString("fuzz")) std::abort();
+}
+
+// Texts that are not UTF-8 are saved with replacement characters; this one is ASCII so it must
+// come back exactly.
+std::string AsciiOf(std::string_view bytes) {
+    std::string text;
+    for (size_t i = 0; i < bytes.size() && i < 64; ++i) text.push_back(static_cast<char>(0x20 + static_cast<unsigned char>(bytes[i]) % 0x5f));
+    return text;
+}
+
+void ThroughTheFile(std::string_view bytes) {
+    const auto file = g_dir / "settings.json";
+    std::error_code ec;
+    for (const char* suffix : {".bad", ".bad.1", ".bad.2"}) std::filesystem::remove(file.string() + suffix, ec);
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    engine::SettingsStore store(file);
+    Query(store);
+    store.SetString("fuzz", AsciiOf(bytes));
+    if (!store.Save()) std::abort();
+    engine::SettingsStore again(file);
+    ExpectSame(store, again);
+}
+
+void InMemory(std::string_view bytes) {
+    engine::SettingsStore store(g_dir / "never-written.json");
+    (void)store.ReadText(bytes);
+    Query(store);
+    store.SetString("fuzz", AsciiOf(bytes));
+    const std::string written = store.WriteText();
+    engine::SettingsStore again(g_dir / "never-written.json");
+    if (!again.ReadText(written)) std::abort();
+    ExpectSame(store, again);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static engine::LogSilence quiet;
+    static bool ready = (Setup(), true);
+    (void)ready;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (Hash(bytes) % 128 == 0) ThroughTheFile(bytes);
+    else InMemory(bytes);
     return 0;
 }

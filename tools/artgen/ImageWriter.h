@@ -1,5 +1,6 @@
 #pragma once
-// A tiny RGBA image and PNG/WAV writers for the placeholder generator.
+// A tiny RGBA image for the placeholder generator, and its PNG file through the engine's encoder
+// (sounds go straight to engine::EncodeWav).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,9 +15,7 @@ struct Image {
     uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
 };
 
-// 8-bit RGBA PNG bytes.
+// 8-bit RGBA PNG bytes (engine::EncodePng: the same image always gives the same bytes).
 std::string EncodePng(const Image& img);
-// 16-bit mono PCM WAV bytes from samples in [-1, 1].
-std::string EncodeWav(const std::vector<float>& samples, int sampleRate);
 
 }  // namespace artgen

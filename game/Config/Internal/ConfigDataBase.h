@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Config {
 
@@ -44,6 +45,18 @@ public:
 private:
     std::string field_;
 };
+
+// A table number as an enum value. Every table enum runs from 0 to its last value without gaps; a
+// number outside that throws ConfigFieldError naming the field (the loader adds the table and the
+// row), so no value a switch does not expect ever reaches the game.
+template <class E>
+E EnumField(const char* field, int32_t value, E last) {
+    static_assert(std::is_enum_v<E>);
+    const auto top = static_cast<int32_t>(last);
+    if (value < 0 || value > top)
+        throw ConfigFieldError(field, "expected a number from 0 to " + std::to_string(top) + ", found " + std::to_string(value));
+    return static_cast<E>(value);
+}
 
 class ConfigDataBase {
 public:

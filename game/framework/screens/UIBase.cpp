@@ -8,12 +8,14 @@
 void UIBase::InitializeUI(engine::Transform* root) { OnInitialize(root); }
 
 void UIBase::ShowUI(const UIArgs& args) {
+    shownLife_.Release();  // a show again while shown starts over
     OnShow(args);
     DoShowAnimation();
 }
 
 void UIBase::CloseUI(UIAction done) {
     OnClose();
+    shownLife_.Release();
     DoCloseAnimation(std::move(done));
 }
 

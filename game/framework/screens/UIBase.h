@@ -6,11 +6,17 @@
 //   - the binding class `XxxUIBase : public UIBase` overrides GetUICanvas and OnInitialize, where
 //     it binds the view's named children by fixed paths (Bind below);
 //   - the screen class `XxxUI : public XxxUIBase` holds the behaviour, calls the base first in its
-//     overrides, adds its message-bus listeners in OnShow and removes the same ones in OnClose,
-//     declares `static constexpr const char* NAME = "XxxUI"`, and gets one line in the screen
-//     table (game/screens/ScreenTable.cpp).
-// A logic object is a tracked engine object, so bus listeners and timers registered with it as
-// target stop running once the screen is destroyed.
+//     overrides, registers what it needs while shown (bus listeners, timers, tweens) in OnShow
+//     under ShownLife(), declares `static constexpr const char* NAME = "XxxUI"`, and gets one line
+//     in the screen table (game/screens/ScreenTable.cpp). Nothing is removed by hand in OnClose:
+//
+//       MessageCenter::AddListener(MessageID::UI_TEST_1, Callback<>(this, &TestUI::EvntHandler1).Under(ShownLife()));
+//
+// ShownLife() is one owner for a showing: CloseUI releases it right after OnClose (before the close
+// animation), and every ShowUI starts a fresh one, so a screen shown again while shown does not
+// register twice. A logic object is a tracked engine object, so bus listeners and timers registered
+// with it as target (or under Life()) stop running once the screen is destroyed; registrations for
+// the screen's whole life (button clicks bound in OnInitialize) go under Life().
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -55,6 +61,8 @@ public:
     void SetScreenName(std::string name) { screenName_ = std::move(name); }
     // The root of the view, once initialised; nullptr when the view is gone.
     engine::Transform* Root() const { return root_.Get(); }
+    // The owner of what the screen registers while shown (see above); dead once the screen closes.
+    engine::LifetimeRef ShownLife() const { return shownLife_.Life(); }
 
 protected:
     // The object at `path` below `root` ("Content/Button"); an error naming the screen and the
@@ -78,4 +86,5 @@ private:
 
     std::string screenName_;
     engine::Ref<engine::Transform> root_;
+    engine::Lifetime shownLife_;
 };

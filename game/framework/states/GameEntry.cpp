@@ -33,13 +33,17 @@
 #include "framework/screens/UIManager.h"
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
+#include "screens/PopupWidgets.h"
 
 namespace GameEntry {
 namespace {
 
 constexpr int kUILayer = 5;
 
-// The run's sound: SDL_mixer in a window, silent headless (or without a sound device).
+// The run's sound when the host has none running (tests, benchmarks): SDL_mixer in a window,
+// silent headless (or without a sound device). The executable opens its own before the scene, so
+// that it outlives the sources; a second one here would open the device twice (and say twice
+// that there is none).
 std::unique_ptr<engine::AudioSystem>& Audio() {
     static std::unique_ptr<engine::AudioSystem> audio;
     return audio;
@@ -99,13 +103,16 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
             return false;
         }
     }
-    engine::AudioConfig audio;
-    audio.headless = options.headless;
-    Audio() = std::make_unique<engine::AudioSystem>(engine::CreateAudioBackend(audio));
-    Audio()->Attach(scene);
+    if (!engine::AudioSystem::Current()) {
+        engine::AudioConfig audio;
+        audio.headless = options.headless;
+        Audio() = std::make_unique<engine::AudioSystem>(engine::CreateAudioBackend(audio));
+        Audio()->Attach(scene);
+    }
     engine::RegisterEngineComponents();
     RegisterUIWidgets();
     GameLogic::RegisterUnitAnimComponents();
+    RegisterPopupWidgets();
     InitState::StartLevel = options.startLevel;
     BuildScene(scene, !developer || developer->runsGame);
     if (developer) developer->build(scene);

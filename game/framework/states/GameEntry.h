@@ -17,7 +17,9 @@ struct Options {
 
 // Builds the scene the game runs in: "Main" (with the entry component), "/UIRoot" with its three
 // canvases and "UICamera", "/BoardRoot", "/SelectionLine", the main camera and the SDK bridge
-// object. False with `error` set when the options ask for something that does not exist.
+// object. False with `error` set when the options ask for something that does not exist. Sound:
+// the audio system already running (the executable's) serves; only when none runs does the start
+// open one, attached to the scene, and Stop closes it.
 bool Start(engine::Scene& scene, engine::IPlatform& platform, const Options& options, std::string* error);
 // The window pixel at the centre of the named object, for scripted taps.
 bool ScreenPointOf(engine::Scene& scene, const std::string& path, float& x, float& y);

@@ -137,6 +137,14 @@ TEST_F(ConfigTables, MalformedTableStopsWithTableRowAndField) {
                      "Config/SourceData: entry 2, field ID: expected an unsigned 32-bit number, found -4"});
     cases.push_back({"text field given a number", Tables().Add("LanguageData", {{{"ID", 9}, {"Content", 12}}}),
                      "Config/LanguageData: row 9, field Content: expected a text, found 12"});
+    cases.push_back({"colour outside its enum", Tables().Add("MonsterData", {{{"ID", 3}, {"Color", 8}}}),
+                     "Config/MonsterData: row 3, field Color: expected a number from 0 to 7, found 8"});
+    cases.push_back({"negative block type", Tables().Add("BlockData", {{{"ID", 4}, {"Type", -1}}}),
+                     "Config/BlockData: row 4, field Type: expected a number from 0 to 8, found -1"});
+    cases.push_back({"weapon type outside its enum", Tables().Add("EquipData", {{{"ID", 101}, {"Type", 6}}}),
+                     "Config/EquipData: row 101, field Type: expected a number from 0 to 5, found 6"});
+    cases.push_back({"task type outside its enum", Tables().Add("TaskDailyData", {{{"ID", 2}, {"Type", 12}}}),
+                     "Config/TaskDailyData: row 2, field Type: expected a number from 0 to 11, found 12"});
     cases.push_back({"not JSON", Tables().Raw("EquipData", "{\"m_Datas\": [ {\"ID\": 1,"), "Config/EquipData: not a readable table"});
     cases.push_back({"no row list", Tables().Raw("ChapterData", "[1,2]"), "Config/ChapterData: expected an object with the row list"});
     for (const auto& c : cases) {

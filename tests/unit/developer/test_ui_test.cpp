@@ -135,6 +135,8 @@ TEST_F(TestUITest, TapOnClickOneClosesAfterTheAnimation) {
     ui.ShowGameUI("TestUI");
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "TestUI OnInitialize"), 1) << "initialised once";
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "TestUI DoShowAnimation"), 2);
+    MessageCenter::SendMessage(MessageID::UI_TEST_2, std::string("again"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "EvntHandler2 again"), 1) << "shown again: it listens again, once";
 }
 
 TEST_F(TestUITest, CooldownBlocksASecondTapWhileGameTimeIsFrozen) {

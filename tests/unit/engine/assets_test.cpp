@@ -1,5 +1,7 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -8,8 +10,10 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/PngEncoder.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/WavEncoder.h"
 #include "engine/system/Crc32.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
@@ -36,6 +40,41 @@ TEST(Crc32, KnownAnswers) {
     // Over the UTF-8 bytes of the text: "测" is E6 B5 8B.
     EXPECT_EQ(Crc32("Assets/ABResource/测试.prefab"), Crc32(std::string("Assets/ABResource/\xE6\xB5\x8B\xE8\xAF\x95.prefab")));
     EXPECT_EQ(Crc32Update(Crc32("1234"), "56789"), 0xCBF43926u);
+}
+
+// The shared encoders make files the engine's readers take back as they were written: SDL_image
+// for PNG (every pixel, alpha included, odd sizes), ParseWav for WAV (clamped 16-bit samples).
+TEST(Encoders, PngAndWavReadBackAsWritten) {
+    const int w = 3, h = 2;
+    std::string rgba;
+    for (int i = 0; i < w * h; ++i) rgba += {static_cast<char>(40 * i), static_cast<char>(255 - 30 * i), static_cast<char>(7 * i), static_cast<char>(255 - 50 * i)};
+    const std::string png = EncodePng(w, h, rgba);
+    EXPECT_EQ(png, EncodePng(w, h, rgba)) << "the same pixels give the same bytes";
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG");
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* bytes = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(bytes, nullptr);
+    ASSERT_EQ(bytes->w, w);
+    ASSERT_EQ(bytes->h, h);
+    std::string back;
+    for (int y = 0; y < h; ++y) back.append(static_cast<const char*>(bytes->pixels) + y * bytes->pitch, w * 4);
+    SDL_FreeSurface(bytes);
+    EXPECT_EQ(back, rgba);
+
+    const std::string wav = EncodeWav({-1.0f, 0.0f, 0.5f, 2.0f}, 22050);
+    auto info = ParseWav(wav);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->channels, 1);
+    EXPECT_EQ(info->sampleRate, 22050);
+    EXPECT_EQ(info->bitsPerSample, 16);
+    ASSERT_EQ(info->dataSize, 8u);
+    int16_t samples[4];
+    std::memcpy(samples, wav.data() + info->dataOffset, sizeof samples);
+    EXPECT_EQ(samples[0], -32767);
+    EXPECT_EQ(samples[1], 0);
+    EXPECT_EQ(samples[2], 16384);
+    EXPECT_EQ(samples[3], 32767) << "clamped";
 }
 
 TEST(BundleFile, RoundTripAndTypedLoads) {

@@ -52,6 +52,25 @@ TEST(FileSystem, SafeRelativePaths) {
     for (auto& c : cases) EXPECT_EQ(fs::IsSafeRelativePath(c.path), c.ok) << c.path;
 }
 
+// The silence keeps stderr quiet while it lives, counts what was written, lets other sinks see
+// every record, and gives stderr back.
+TEST(LogSilenceTest, CountsDropsAndRestoresStderr) {
+    testing::internal::CaptureStderr();
+    {
+        LogCapture inner(false);
+        LogSilence quiet;
+        Log::Warning("w");
+        Log::Error("e1");
+        Log::Error("e2");
+        EXPECT_EQ(quiet.Count(LogLevel::Info), 0);
+        EXPECT_EQ(quiet.Count(LogLevel::Warning), 1);
+        EXPECT_EQ(quiet.Count(LogLevel::Error), 2);
+        EXPECT_EQ(inner.Records().size(), 3u) << "other sinks still get the records";
+    }
+    Log::Info("after");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[log] after\n");
+}
+
 TEST(Settings, TypedValuesSurviveASaveAndReload) {
     test::TempDir dir;
     auto file = dir.path() / "settings.json";
@@ -85,6 +104,32 @@ TEST(Settings, DamagedFileIsMovedAsideWithOneError) {
     store.SetInt("x", 1);
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(*fs::ReadFile(dir.path() / "settings.json.bad"), "{not json");
+}
+
+// The text entry point reads what Save writes, replaces the file's values (the file is then never
+// read over them), and a damaged text touches no file.
+TEST(Settings, TextInMemoryStandsForTheFile) {
+    test::TempDir dir;
+    auto file = dir.path() / "settings.json";
+    fs::WriteFileAtomic(file, R"({"a": {"type": "int", "value": 1}})");
+    SettingsStore store(file);
+    ASSERT_TRUE(store.ReadText(R"({"a": {"type": "int", "value": 2}, "s": {"type": "string", "value": "中文"}})"));
+    EXPECT_EQ(store.GetInt("a"), 2) << "the file is not read over the text's values";
+    store.SetFloat("f", 0.25f);
+    SettingsStore copy(dir.path() / "other.json");
+    ASSERT_TRUE(copy.ReadText(store.WriteText()));
+    EXPECT_EQ(copy.GetInt("a"), 2);
+    EXPECT_EQ(copy.GetString("s"), "中文");
+    EXPECT_FLOAT_EQ(copy.GetFloat("f"), 0.25f);
+
+    LogCapture log;
+    std::string error;
+    EXPECT_FALSE(copy.ReadText(R"({"a": {"type": "int"}})", &error));
+    EXPECT_EQ(error, "bad entry a");
+    EXPECT_FALSE(copy.HasKey("a")) << "a damaged text leaves the store empty";
+    EXPECT_EQ(log.Records().size(), 0u) << "the caller reports it";
+    EXPECT_EQ(*fs::ReadFile(file), R"({"a": {"type": "int", "value": 1}})");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "other.json"));
 }
 
 TEST(Settings, OutOfRangeNumbersMarkTheFileDamaged) {

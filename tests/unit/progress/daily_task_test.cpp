@@ -93,6 +93,33 @@ TEST_F(DailyTasks, TheRollOverTimerResetsAtOneSecondPastMidnightAndRearms) {
     EXPECT_EQ(pd->baseData.DTDailyTime.ToIsoString(), "2024-05-03T00:00:01.0000000+08:00");
 }
 
+// Game time stands still in the background: left at 23:00 and resumed at 09:00 the next day, the
+// player sees the new day's tasks at once, and the timer is due at the next midnight, not an hour on.
+TEST_F(DailyTasks, AResumeOnANewDayResetsAtOnceAndRearmsTheTimer) {
+    SetLocal(2024, 5, 1, 23, 0, 0);
+    Begin();  // the timer is due in 1 h 0 min 1 s of game time
+    TaskManager::Instance()->TaskKillData(0, {Goblin()});
+    scene_.BroadcastApplicationPause(true);
+    SetLocal(2024, 5, 2, 9, 0, 0);
+    scene_.BroadcastApplicationPause(false);
+    EXPECT_EQ(Counter(1), 0) << "reset at the resume";
+    EXPECT_EQ(pd->baseData.DTDailyTime.ToIsoString(), "2024-05-02T09:00:00.0000000+08:00");
+
+    TaskManager::Instance()->TaskKillData(0, {Goblin()});
+    SetLocal(2024, 5, 2, 10, 0, 1);
+    TickGame(3601.0);
+    EXPECT_EQ(Counter(1), 1) << "not due yet";
+    SetLocal(2024, 5, 3, 0, 0, 1);
+    TickGame(50400.0);
+    EXPECT_EQ(Counter(1), 0) << "the new timer fires at 00:00:01";
+
+    TaskManager::Instance()->TaskKillData(0, {Goblin()});
+    scene_.BroadcastApplicationPause(true);
+    SetLocal(2024, 5, 3, 8, 0, 0);
+    scene_.BroadcastApplicationPause(false);
+    EXPECT_EQ(Counter(1), 1) << "a resume on the same day keeps the day's progress";
+}
+
 TEST_F(DailyTasks, TheGuideTaskJoinsOnlyEarlyInTheGuideWithoutItsChest) {
     struct Case {
         int guide;

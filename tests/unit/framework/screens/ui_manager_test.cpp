@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/system/Log.h"
 #include "engine/ui/Canvas.h"
+#include "framework/messaging/MessageCenter.h"
 #include "framework/screens/UIBase.h"
 #include "framework/screens/UICloseAnimComplete.h"
 #include "framework/screens/UIManager.h"
@@ -47,6 +48,18 @@ public:
     EUICanvas GetUICanvas() override { return EUICanvas::Top; }
 };
 
+// Hears "test.ping" while shown, through an anonymous callback (the bus never takes it for an
+// equal one already there); shown again while shown (it may open repeatedly).
+class ListeningScreen : public PlainScreen {
+public:
+    ListeningScreen() { CanOpenRepeat = true; }
+    void OnShow(const UIArgs& args) override {
+        PlainScreen::OnShow(args);
+        MessageCenter::AddListener("test.ping", Extend::Event::Callback<>([this] { ++heard; }).Under(ShownLife()));
+    }
+    int heard = 0;
+};
+
 // A scene with "/UIRoot" and its canvases, and a manager whose views are plain objects.
 struct Harness {
     Harness() {
@@ -68,6 +81,7 @@ struct Harness {
         reg.Register("A", [] { return std::unique_ptr<UIBase>(new AnimatedScreen); });
         reg.Register("B", [] { return std::unique_ptr<UIBase>(new AnimatedScreen); });
         reg.Register("R", [] { return std::unique_ptr<UIBase>(new RepeatScreen); });
+        reg.Register("L", [] { return std::unique_ptr<UIBase>(new ListeningScreen); });
         reg.Register("NoView", [] { return std::unique_ptr<UIBase>(new PlainScreen); });
     }
     ~Harness() { UICloseAnimComplete::Clear(); }
@@ -160,6 +174,30 @@ TEST(UIManagerTest, OpenAndCloseSequences) {
         EXPECT_EQ(log.Count(engine::LogLevel::Error), c.errors);
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warnings);
     }
+}
+
+// What a screen registers while shown goes with the close, while the screen itself is kept for the
+// next show; a show while shown starts over instead of registering twice.
+TEST(UIManagerTest, ShownLifeEndsAtTheCloseAndStartsOverAtEveryShow) {
+    Harness h;
+    MessageCenter::Clear();
+    h.Run({"open L"});
+    auto* screen = dynamic_cast<ListeningScreen*>(h.ui.GetUIByName("L"));
+    ASSERT_NE(screen, nullptr);
+    MessageCenter::SendMessage("test.ping");
+    EXPECT_EQ(screen->heard, 1);
+    h.Run({"open L"});
+    MessageCenter::SendMessage("test.ping");
+    EXPECT_EQ(screen->heard, 2) << "shown again while shown: still one listener";
+    h.Run({"close L"});
+    ASSERT_EQ(dynamic_cast<ListeningScreen*>(h.ui.GetUIByName("L")), screen) << "the closed screen is kept";
+    MessageCenter::SendMessage("test.ping");
+    EXPECT_EQ(screen->heard, 2) << "closed: not heard";
+    EXPECT_EQ(MessageCenter::ListenerCount("test.ping"), 0u);
+    h.Run({"open L"});
+    MessageCenter::SendMessage("test.ping");
+    EXPECT_EQ(screen->heard, 3);
+    MessageCenter::Clear();
 }
 
 TEST(UIManagerTest, UnregisteredNameLogsBothErrors) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,8 @@
 #include "framework/states/GameState.h"
 #include "framework/states/Main.h"
 #include "framework/states/MonoSingleton.h"
+#include "resources/MonoSingleton.h"
+#include "resources/Singleton.h"
 #include "engine/platform/null/NullPlatform.h"
 #include "support/TempDir.h"
 
@@ -18,6 +21,15 @@ class AngerProbe : public MonoSingleton<AngerProbe> {};
 }  // namespace GameLogic
 
 class Probe : public MonoSingleton<Probe> {};
+
+namespace ABSystem {
+class LibProbe final : public MonoSingleton<LibProbe> {};
+struct LibStore : Singleton<LibStore> {
+    ~LibStore() { seenWhileDying = HasInstance(); }
+    static inline bool seenWhileDying = true;
+    int n = 0;
+};
+}  // namespace ABSystem
 
 namespace {
 
@@ -92,4 +104,61 @@ TEST_F(StartupTest, StartChainEndsInTheMenuAndBackKeySavesTheStore) {
     scene.BroadcastApplicationQuit();
     EXPECT_EQ(store.SaveCount(), saves + 4);
     EXPECT_NE(Main::Instance(), nullptr) << "Main keeps its instance at the quit";
+}
+
+// The executable runs its own audio system; the start must not open a second device (which, with
+// no device, said "no sound device" twice).
+TEST_F(StartupTest, AStartUsesTheRunningAudioSystem) {
+    engine::AudioConfig headless;
+    headless.headless = true;
+    engine::AudioSystem host(engine::CreateAudioBackend(headless));
+    engine::Scene scene;
+    host.Attach(scene);
+    engine::NullPlatform platform({});
+    ASSERT_TRUE(GameEntry::Start(scene, platform, {}, nullptr));  // not headless: it would ask for a device
+    EXPECT_EQ(engine::AudioSystem::Current(), &host);
+    GameEntry::Stop(scene);
+    EXPECT_EQ(engine::AudioSystem::Current(), &host);
+}
+
+// The resource library's component singleton shares the game's lookup but never gives nothing: a
+// detached instance without a scene, the root without "Main", inactive ones count.
+TEST_F(StartupTest, ResourceMonoSingletonIsTheGameOnesLookupThatNeverGivesNothing) {
+    using ABSystem::LibProbe;
+    LibProbe& detached = LibProbe::Instance();
+    EXPECT_EQ(&LibProbe::Instance(), &detached);
+    EXPECT_EQ(detached.GetGameObject(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "ABSystem.LibProbe: no scene; running detached"), 1);
+    {
+        engine::Scene scene;
+        LibProbe& made = LibProbe::Instance();
+        ASSERT_NE(made.GetGameObject(), nullptr);
+        EXPECT_EQ(made.GetGameObject()->GetParent(), nullptr) << "no Main: at the root";
+        EXPECT_EQ(made.GetGameObject()->Name(), "ABSystem.LibProbe");
+        EXPECT_EQ(Probe::Instance(), nullptr) << "the game's contract: nothing without Main";
+    }
+    engine::Scene scene;
+    engine::GameObject* main = scene.CreateObject("Main");
+    engine::GameObject* off = scene.CreateObject("Off");
+    off->SetActive(false);  // never awake: nothing stored itself
+    LibProbe* inactive = off->AddComponent<LibProbe>();
+    Probe* inactiveProbe = off->AddComponent<Probe>();
+    EXPECT_EQ(&LibProbe::Instance(), inactive);
+    Probe* probe = Probe::Instance();
+    EXPECT_NE(probe, inactiveProbe) << "the game's contract takes active ones only";
+    EXPECT_EQ(probe->GetGameObject()->GetParent(), main);
+    LibProbe::DestroyDetached();
+}
+
+// The resource library's plain singleton may end; its destructor sees no instance, and the next
+// access makes a fresh one.
+TEST_F(StartupTest, ResourceSingletonEndsAndComesBackFresh) {
+    using ABSystem::LibStore;
+    LibStore::Instance().n = 5;
+    EXPECT_TRUE(LibStore::HasInstance());
+    LibStore::DestroyInstance();
+    EXPECT_FALSE(LibStore::seenWhileDying);
+    EXPECT_FALSE(LibStore::HasInstance());
+    EXPECT_EQ(LibStore::Instance().n, 0);
+    LibStore::DestroyInstance();
 }
