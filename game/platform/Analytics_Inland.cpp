@@ -9,13 +9,8 @@
 namespace MGameAnalytics {
 namespace {
 
-template <class F>
-void WithBridge(F&& f) {
-    if (InlandSdkTools* sdk = InlandSdkTools::Instance()) f(*sdk);
-}
-
 void Map(const std::string& eventId, const std::string& key, const std::string& value) {
-    WithBridge([&](InlandSdkTools& sdk) { sdk.CustomEventMap(eventId, key, value); });
+    InlandSdkTools::IfPresent([&](InlandSdkTools& sdk) { sdk.CustomEventMap(eventId, key, value); });
 }
 
 }  // namespace
@@ -30,17 +25,17 @@ std::string Analytics_Inland::GuideLineName(int guideid) {
 }
 
 void Analytics_Inland::LevelStart(const std::string& lvID, const std::string& scene) {
-    WithBridge([&](InlandSdkTools& sdk) { sdk.LevelStart(lvID, scene); });
+    InlandSdkTools::IfPresent([&](InlandSdkTools& sdk) { sdk.LevelStart(lvID, scene); });
 }
 void Analytics_Inland::LevelFinish(const std::string& lvID) {
-    WithBridge([&](InlandSdkTools& sdk) { sdk.LevelFinish(lvID); });
+    InlandSdkTools::IfPresent([&](InlandSdkTools& sdk) { sdk.LevelFinish(lvID); });
 }
 void Analytics_Inland::LevelFailed(const std::string& lvID) {
-    WithBridge([&](InlandSdkTools& sdk) { sdk.LevelFail(lvID); });
+    InlandSdkTools::IfPresent([&](InlandSdkTools& sdk) { sdk.LevelFail(lvID); });
 }
 void Analytics_Inland::NewGuide(const std::string& guideName, int step) { Map("Guide", "Guide", guideName + "_" + std::to_string(step)); }
 void Analytics_Inland::FirstOpenMenuUI() {
-    WithBridge([](InlandSdkTools& sdk) { sdk.CustomEvent("FirstOpenMenuUI"); });
+    InlandSdkTools::IfPresent([](InlandSdkTools& sdk) { sdk.CustomEvent("FirstOpenMenuUI"); });
 }
 void Analytics_Inland::LevelGoal2(const std::string& lvID) { Map("LevelGoal", "LevelGoal2", lvID); }
 void Analytics_Inland::LevelGoal3(const std::string& lvID) { Map("LevelGoal", "LevelGoal3", lvID); }
@@ -51,7 +46,7 @@ void Analytics_Inland::ChestOpen(const std::string& id) { Map("Box", "BoxOpen", 
 void Analytics_Inland::TaskComplete(const std::string& id) { Map("Task", "TaskComplete", id); }
 void Analytics_Inland::TaskGetAward(const std::string& id) { Map("Task", "TaskGetAward", id); }
 void Analytics_Inland::RewardVideo(const std::string& scene, const std::string& rewardState) {
-    WithBridge([&](InlandSdkTools& sdk) {
+    InlandSdkTools::IfPresent([&](InlandSdkTools& sdk) {
         if (rewardState == GameAnalyticsStr::RewardState::BtnShow) {
             sdk.RewardBtnShow(scene);
         } else if (rewardState == GameAnalyticsStr::RewardState::BtnClick) {
@@ -65,14 +60,14 @@ void Analytics_Inland::level_Analytics(const std::string& lvid, const std::strin
 void Analytics_Inland::GuideFinish(int guideid) { Map("GuideFinish", GuideLineName(guideid), "1"); }
 void Analytics_Inland::GuideShow(int guideid, int idx) { Map("GuideShow", GuideLineName(guideid), std::to_string(idx)); }
 void Analytics_Inland::propsGet(uint32_t id, int num) {
-    WithBridge([&](InlandSdkTools& sdk) { sdk.customEventValue("propsGet", std::to_string(id), num); });
+    InlandSdkTools::IfPresent([&](InlandSdkTools& sdk) { sdk.customEventValue("propsGet", std::to_string(id), num); });
 }
 void Analytics_Inland::propsUse(uint32_t id, int num) {
-    WithBridge([&](InlandSdkTools& sdk) { sdk.customEventValue("propUse", std::to_string(id), num); });
+    InlandSdkTools::IfPresent([&](InlandSdkTools& sdk) { sdk.customEventValue("propUse", std::to_string(id), num); });
 }
 void Analytics_Inland::OpenUI(const std::string& uiname) { Map(strEventOpenUI, strEventOpenUI, uiname); }
 void Analytics_Inland::InnTreatment() {
-    WithBridge([](InlandSdkTools& sdk) { sdk.CustomEvent(strEventInnTreatment); });
+    InlandSdkTools::IfPresent([](InlandSdkTools& sdk) { sdk.CustomEvent(strEventInnTreatment); });
 }
 
 }  // namespace MGameAnalytics

@@ -32,6 +32,10 @@ public:
 
     // The bridge in use; nullptr when none lives.
     static InlandSdkTools* Instance() { return m_Instance.Get(); }
+    // Runs `op` on the bridge in use; nothing when none lives (the event is dropped).
+    static void IfPresent(const std::function<void(InlandSdkTools&)>& op) {
+        if (InlandSdkTools* sdk = Instance()) op(*sdk);
+    }
     // The ad manager's hook for the video answers (empty: none listens, the answers are unhandled).
     static void SetVideoAnswerListener(VideoAnswerListener listener, engine::LifetimeRef owner = {});
 

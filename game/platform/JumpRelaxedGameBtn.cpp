@@ -1,13 +1,8 @@
 #include "platform/JumpRelaxedGameBtn.h"
 
-#include "framework/widgets/UIButton.h"
 #include "platform/InlandSdkTools.h"
+#include "platform/SdkButtonClick.h"
 
 void JumpRelaxedGameBtn::Start() {
-    if (auto* button = GetGameObject()->GetComponent<UIButton>())
-        button->OnClick().AddListener(
-            [] {
-                if (InlandSdkTools* sdk = InlandSdkTools::Instance()) sdk->LeisureGameSubject();
-            },
-            Life());
+    ListenToOwnButton(*this, [] { InlandSdkTools::IfPresent([](InlandSdkTools& sdk) { sdk.LeisureGameSubject(); }); });
 }

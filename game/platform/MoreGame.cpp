@@ -1,15 +1,14 @@
 #include "platform/MoreGame.h"
 
-#include "framework/widgets/UIButton.h"
 #include "platform/InlandSdkTools.h"
+#include "platform/SdkButtonClick.h"
 
 void MoreGame::Start() {
     InlandSdkTools* sdk = InlandSdkTools::Instance();
-    const bool shown = sdk && sdk->GetChannelName() == kChannel;
-    GetGameObject()->SetActive(shown);
-    if (auto* button = GetGameObject()->GetComponent<UIButton>()) button->OnClick().AddListener([this] { OnClickedMoreGame(); }, Life());
+    GetGameObject()->SetActive(sdk && sdk->GetChannelName() == kChannel);
+    ListenToOwnButton(*this, [this] { OnClickedMoreGame(); });
 }
 
 void MoreGame::OnClickedMoreGame() {
-    if (InlandSdkTools* sdk = InlandSdkTools::Instance()) sdk->LeisureGameSubject();
+    InlandSdkTools::IfPresent([](InlandSdkTools& sdk) { sdk.LeisureGameSubject(); });
 }

@@ -1,13 +1,8 @@
 #include "platform/UserCenterBtn.h"
 
-#include "framework/widgets/UIButton.h"
 #include "platform/InlandSdkTools.h"
+#include "platform/SdkButtonClick.h"
 
 void UserCenterBtn::Start() {
-    if (auto* button = GetGameObject()->GetComponent<UIButton>())
-        button->OnClick().AddListener(
-            [] {
-                if (InlandSdkTools* sdk = InlandSdkTools::Instance()) sdk->showUserCenter();
-            },
-            Life());
+    ListenToOwnButton(*this, [] { InlandSdkTools::IfPresent([](InlandSdkTools& sdk) { sdk.showUserCenter(); }); });
 }
