@@ -19,6 +19,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     };
     while (std::getline(in, line)) {
         ++lineNo;
+        const std::string raw = line;  // a message's text is the rest of the line, '#' and all
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream ls(line);
         long long frame;
@@ -66,8 +67,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         } else if (cmd == "message") {
             ScriptedMessage m;
             if (!(ls >> m.object >> m.method)) return fail("message needs an object and a method");
-            std::string rest;
-            std::getline(ls, rest);
+            std::istringstream rs(raw);
+            std::string skip, rest;
+            rs >> skip >> skip >> skip >> skip;
+            std::getline(rs, rest);
             const auto start = rest.find_first_not_of(" \t");
             m.text = start == std::string::npos ? std::string() : rest.substr(start);
             while (!m.text.empty() && (m.text.back() == '\r' || m.text.back() == '\n')) m.text.pop_back();

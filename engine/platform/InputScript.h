@@ -13,8 +13,8 @@
 //   50 tap-object /UIRoot/TopCanvas/MenuUI/Start   a tap at the centre of a named object
 //   60 message InlandSdkTools ShowAwardVideoCallBack some text
 //                          a platform message to the object named OBJECT: METHOD with the rest of
-//                          the line as its one text (may be empty; a '#' still starts a comment),
-//                          delivered at the start of that frame as the SDK's answers are
+//                          the line as its one text (may be empty; a '#' there is part of the
+//                          text), delivered at the start of that frame as the SDK's answers are
 //
 // Frames count from 1 (the first frame the game runs).
 #include <optional>

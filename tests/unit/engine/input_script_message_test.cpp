@@ -10,7 +10,7 @@ TEST(InputScriptMessage, TheTextIsTheRestOfTheLine) {
         "5 message InlandSdkTools ShowAwardVideoCallBack   a \"quoted\" 中文 text  \r\n"
         "6 message Obj Method\n"
         "6 back\n"
-        "7 message Obj Method text # a comment\n",
+        "7 message Obj Method text # part of it\n",
         &error);
     ASSERT_TRUE(script) << error;
     auto at5 = script->EventsAt(5);
@@ -25,8 +25,10 @@ TEST(InputScriptMessage, TheTextIsTheRestOfTheLine) {
     EXPECT_EQ(at6[0].message->text, "");
     EXPECT_FALSE(at6[1].message);
     EXPECT_EQ(at6[1].event.type, engine::PlatformEvent::Type::BackKey);
-    EXPECT_EQ(script->EventsAt(7)[0].message->text, "text ");
+    EXPECT_EQ(script->EventsAt(7)[0].message->text, "text # part of it");
 
     EXPECT_FALSE(InputScript::Parse("1 message OnlyObject\n", &error));
+    EXPECT_NE(error.find("line 1: message needs an object and a method"), std::string::npos) << error;
+    EXPECT_FALSE(InputScript::Parse("1 message Obj # Method\n", &error));  // a comment before the method
     EXPECT_NE(error.find("line 1: message needs an object and a method"), std::string::npos) << error;
 }
