@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/system/FileSystem.h"
+#include "engine/system/Log.h"
 #include "platform/DesktopSdkStandIn.h"
 #include "platform/GameAnalyticsUtil.h"
 #include "platform/InlandSdkTools.h"
@@ -21,6 +22,9 @@ bool Prepare(const Options& options, std::string* error) {
     if (!config) return false;
     PlatformMessages::Clear();
     SdkCallLog::Open(engine::Paths::PersistentDataPath() / SdkCallLog::kFileName);
+    engine::Log::Info("sdk: the desktop stand-in answers for the SDK" +
+                      (options.sdkAnswersFile.empty() ? std::string() : " (answers from " + options.sdkAnswersFile + ")") +
+                      "; its log is " + SdkCallLog::kFileName);
     SdkChannel::Install(std::make_unique<DesktopSdkStandIn>(std::move(*config)));
     RegisterPlatformComponents();
     return true;

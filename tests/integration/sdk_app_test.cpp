@@ -55,7 +55,8 @@ TEST(SdkApp, AStartRecordsInitializeFirstAndTheReportCountsTheLines) {
         EXPECT_EQ(r["sdk"]["exitDialog"], 0);
         EXPECT_EQ(r["sdk"]["videoPanel"], 0);
         EXPECT_EQ(r["sdk"]["channel"], "desktop");
-        EXPECT_EQ(run.err.find("sdk"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("sdk: the desktop stand-in answers for the SDK"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("[warning] sdk"), std::string::npos) << run.err;
     }
     // The first start stored that the app has run.
     const auto settings = nlohmann::json::parse(test::Slurp(data / "settings.json"));
