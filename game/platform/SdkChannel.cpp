@@ -2,8 +2,13 @@
 
 #include <utility>
 
+#include "engine/core/Ref.h"
+
 namespace {
 std::unique_ptr<ISdkChannel>& Slot() {
+    // A channel may hold tracked objects (the stand-in's screens own their listeners by a token):
+    // the table of tracked objects is made first, so that it outlives a channel left at exit.
+    engine::detail::TrackTable::Get();
     static std::unique_ptr<ISdkChannel> channel;
     return channel;
 }
