@@ -29,6 +29,8 @@
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
 #include "screens/PopupWidgets.h"
+#include "platform/InlandSdkTools.h"
+#include "platform/PlatformServices.h"
 
 namespace GameEntry {
 namespace {
@@ -82,7 +84,7 @@ void BuildScene(engine::Scene& scene, bool runsGame) {
     boardCamera->SetTag("MainCamera");
     boardCamera->GetTransform()->SetLocalPosition({0, 0, -10});
     boardCamera->AddComponent<engine::Camera>()->SetCullingMask(~(1u << kUILayer));
-    scene.CreateObject("InlandSdkTools");
+    scene.CreateObject("InlandSdkTools")->AddComponent<InlandSdkTools>();
     if (runsGame) main->AddComponent<Main>();
 }
 
@@ -97,6 +99,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
             return false;
         }
     }
+    if (!PlatformServices::Prepare({options.sdkAnswersFile, options.sdkFlags}, error)) return false;
     if (!engine::AudioSystem::Current()) {
         engine::AudioConfig audio;
         audio.headless = options.headless;
@@ -107,6 +110,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     GameLogic::RegisterUnitAnimComponents();
     RegisterPopupWidgets();
     BuildScene(scene, !developer || developer->runsGame);
+    PlatformServices::Attach(scene);
     if (developer) developer->build(scene);
     return true;
 }
@@ -127,11 +131,13 @@ nlohmann::json Report(engine::Scene&) {
     report["state"] = GameState::CurStateName();
     report["screens"] = UIManager::Instance().ShowingViews();
     report["screensShown"] = UIManager::Instance().ShownHistory();
+    report["sdk"] = PlatformServices::Report();
     return report;
 }
 
 void Stop(engine::Scene&) {
     GameState::Reset();
+    PlatformServices::Stop();
     // The resource library holds bundles and cached assets of this run; a later run in the same
     // process (tests, benchmarks) starts from a fresh library instead of one whose index is
     // reloaded under its cache.
