@@ -34,6 +34,8 @@ public:
         engine::Paths::SetPersistentDataPath("/tmp/pb-bench-board-data");
         engine::Paths::SetContentPath(PB_CONTENT_DIR);
         engine::Time::Reset();
+        engine::Screen::Reset();
+        render_.Attach(scene);
     }
     ~GameRun() {
         GameEntry::Stop(scene);
@@ -71,6 +73,11 @@ public:
         return work;
     }
 
+private:
+    // Drawn on the null backend at 540 x 960, as a headless run is; the renderer outlives the scene.
+    engine::RenderSystem render_{std::make_unique<engine::NullRenderBackend>(540, 960)};
+
+public:
     engine::Scene scene;
 
 private:
