@@ -1,6 +1,7 @@
 // The board's object templates: each is made through the real resource library from the built data
 // set, and the content check refuses one that lacks what the pieces play or read.
 #include <gtest/gtest.h>
+#include "units/anim/UnitAnimComponents.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,7 @@ class BoardTemplates : public restest::ResourceTest {
 protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
+        GameLogic::RegisterUnitAnimComponents();
         Start(PB_CONTENT_DIR);
     }
 };
@@ -119,7 +121,15 @@ TEST_F(ChangedTemplate, FaultsAreNamed) {
          "Config/MonsterData row 104, field PrefabName (Color4): \"attack\" must carry exactly one \"attack\" event (it has 2)"},
         {"Monster/Color2.prefab", [](nlohmann::json& t) { Skeleton(t)["animations"].erase("fall"); },
          "Config/MonsterData row 102, field PrefabName (Color2): has no animation \"fall\""},
-        {"Monster/Color1.prefab", [](nlohmann::json& t) { Skeleton(t)["animations"].erase("idle_2"); Skeleton(t)["animations"].erase("idle_3"); },
+        {"Monster/Color1.prefab", [](nlohmann::json& t) {
+             Skeleton(t)["animations"].erase("idle_2");
+             Skeleton(t)["animations"].erase("idle_3");
+             for (auto& c : t["components"])
+                 if (c["type"] == "IdleAnimRandom") {
+                     auto& idles = c["fields"]["_idleInfos"];
+                     idles.erase(idles.begin() + 1, idles.end());
+                 }
+         },
          "Config/MonsterData row 101, field PrefabName (Color1): needs two or more idle entries (has 1)"},
         {"Monster/Block_Stone_3.prefab", [](nlohmann::json& t) { t["children"][2]["transform"]["position"] = {0.4, 0.4, 0}; },
          "Config/BlockData row 13, field PrefabName (Block_Stone_3): its hit-point label is not at the lower right"},

@@ -84,7 +84,11 @@ def goblin(n):
             "injured": clip(0.4, {"body": {"moves": [{"time": 0}, {"time": 0.2, "rotation": -15}, {"time": 0.4}]}}),
         },
     }
-    return node("Color%d" % n, [skeletal(skeleton), {"type": "SortingGroup", "fields": {"sortingLayerName": MIDDLE, "sortingOrder": 10}}], [
+    idles = {"type": "IdleAnimRandom", "fields": {"_idleInfos": [
+        {"name": "idle", "minPlayCount": 2, "maxPlayCount": 4},
+        {"name": "idle_2", "minPlayCount": 1, "maxPlayCount": 2},
+        {"name": "idle_3", "minPlayCount": 1, "maxPlayCount": 2}]}}
+    return node("Color%d" % n, [skeletal(skeleton), idles, {"type": "SortingGroup", "fields": {"sortingLayerName": MIDDLE, "sortingOrder": 10}}], [
         node("body", [sprite("goblin_%d" % n, order=0)]),
         node("eyes", [sprite("goblin_eyes", order=1)], position=(0, 0.1, 0)),
         node("brow", [sprite("goblin_brow", order=2)], position=(0, 0.25, 0)),
@@ -212,7 +216,7 @@ def door(name):
 # ---- level objects (backgrounds, effects)
 
 def background(name, art):
-    return node(name, [], [node("Sprite", [sprite(art, layer=BOTTOM, order=-100)], scale=(9, 12, 1))])
+    return node(name, [], [node("Sprite", [sprite(art, layer=BOTTOM, order=-100)], scale=(18, 32, 1))])
 
 
 def effect(name, art, color, size=1.0, layer=TOP):
