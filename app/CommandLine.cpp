@@ -60,6 +60,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.reportFile) || cl.reportFile.empty()) return fail("--report needs a file");
         } else if (a == "--scene") {
             if (!value(cl.scene) || cl.scene.empty()) return fail("--scene needs a name");
+        } else if (a == "--level") {
+            if (!value(v) || !ParseNumber(v, cl.level) || cl.level < 1 || cl.level > 90) return fail("--level needs a level from 1 to 90");
         } else {
             return fail("unknown flag " + a);
         }
@@ -78,5 +80,6 @@ std::string CommandLine::Usage() {
            "  --input FILE            scripted input (touches, back key, pause, resume, quit)\n"
            "  --report FILE           write a JSON summary of the run at exit\n"
            "  --scene NAME            run a developer scene instead of the game\n"
+           "  --level N               start level N (1 to 90) after start-up instead of the menu\n"
            "  --help                  this text\n";
 }

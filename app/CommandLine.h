@@ -18,6 +18,7 @@ struct CommandLine {
     std::string inputFile;
     std::string reportFile;
     std::string scene;            // developer scene instead of the game
+    int level = 0;                // level to start in instead of the menu (1 to 90), 0: none
     bool help = false;
 
     // Parses argv. Nothing, with `error` set, on an unknown flag or a bad value.

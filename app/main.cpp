@@ -53,6 +53,16 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Warning- and error-level lines of the run, for the report.
+    nlohmann::json logErrors = nlohmann::json::array(), logWarnings = nlohmann::json::array();
+    struct SinkGuard {
+        int id;
+        ~SinkGuard() { Log::RemoveSink(id); }
+    } logSink{Log::AddSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) logErrors.push_back(std::string(text));
+        else if (level == LogLevel::Warning) logWarnings.push_back(std::string(text));
+    })};
+
     if (!cl.dataDir.empty()) Paths::SetPersistentDataPath(cl.dataDir);
     if (!Paths::EnsurePersistentDataPath(&error)) return Fail(3, error);
     Paths::SetContentPath(ContentDir());
@@ -88,6 +98,7 @@ int main(int argc, char** argv) {
     GameEntry::Options options;
     options.headless = cl.headless;
     options.developerScene = cl.scene;
+    options.startLevel = cl.level;
     if (!GameEntry::Start(scene, *platform, options, &error)) return Fail(2, error);
 
     std::vector<PlatformEvent> events;
@@ -170,6 +181,7 @@ int main(int argc, char** argv) {
     if (!cl.reportFile.empty()) {
         nlohmann::json report = GameEntry::Report(scene);
         report["frames"] = Time::FrameCount();
+        report["log"] = {{"errors", logErrors}, {"warnings", logWarnings}};
         if (!fs::WriteFileAtomic(cl.reportFile, report.dump(2) + "\n", &error)) return Fail(5, "cannot write the report: " + error);
     }
     GameEntry::Stop(scene);

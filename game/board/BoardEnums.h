@@ -11,6 +11,9 @@ enum class EUnitColor : int32_t { None = 0, Color1 = 1, Color2 = 2, Color3 = 3, 
 // Colours a level layout may use; same numbers as the matching EUnitColor members.
 enum class ETileColor : int32_t { Color1 = 1, Color2 = 2, Color3 = 3, Color4 = 4 };
 
+// The exit of a level: a door object, or a door boss standing in the door cell.
+enum class EDoorType : int32_t { Normal = 0, Boss = 1 };
+
 enum class EDirection : int32_t { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
 
 // Goal flags of a level: Door = level passed; Chest and Elite are the two sub-goals.

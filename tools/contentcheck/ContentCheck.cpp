@@ -21,6 +21,7 @@
 #include "Config/SourceData.h"
 #include "Config/TaskDailyData.h"
 #include "Config/TestConfigData.h"
+#include "board/LevelData.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
@@ -357,6 +358,7 @@ std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir) {
     CheckRanges(c, dataDir);
     CheckTables(c);
     CheckTuning(c, dataDir);
+    for (auto& e : CheckLevelLayouts(dataDir)) errors.push_back(std::move(e));
     ConfigManger::Instance().Clear();
     for (const auto& ref : ReferencedAssets(dataDir))
         if (!ref.found && (ref.kind == "sprite" || ref.kind == "sound"))
@@ -471,6 +473,33 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
             add("screen template", r->BGModel, where("ChapterData", r->ID, "BGModel"));
         }
     ConfigManger::Instance().Clear();
+
+    // What the level layouts name (layouts that do not read are reported by the check).
+    for (const auto& [file, document] : ReadLevelLayouts(dataDir)) {
+        const std::string stem = file.substr(0, file.find('.'));
+        const LevelDataResult read = LevelData::FromDocument(document, 0);
+        if (!read) continue;
+        const LevelData& l = *read.Data;
+        const auto field = [&](const std::string& f) { return "Level " + stem + ", field " + f; };
+        add("level template", l.BgName, field("BgName"));
+        add("level template", l.FgName, field("FgName"));
+        add("level template", l.Eff_PlayerEnter, field("Eff_PlayerEnter"));
+        add("level template", l.Eff_DoorOpen, field("Eff_DoorOpen"));
+        add("level template", l.Eff_DoorBroken, field("Eff_DoorBroken"));
+        if (l.DoorType == EDoorType::Normal) add("level template", l.DoorName, field("DoorName"));
+        add("sprite", l.GoalIcon, field("GoalIcon"));
+        for (size_t i = 0; i < l.DecoratorList.size(); ++i) {
+            const auto& d = l.DecoratorList[i];
+            const std::string at = "DecoratorList[" + std::to_string(i) + "]";
+            if (const auto comma = d.ParamStr.find(','); comma != std::string::npos)
+                add("level template", d.ParamStr.substr(comma + 1), field(at + ".ParamStr"));
+            for (size_t k = 0; k < d.EffectNodes.size(); ++k) {
+                const std::string node = at + ".EffectNodes[" + std::to_string(k) + "]";
+                add("monster template", d.EffectNodes[k].Prefab, field(node + ".Prefab"));
+                add("sprite", d.EffectNodes[k].Icon, field(node + ".Icon"));
+            }
+        }
+    }
 
     using S = Const;
     for (const char* s : {S::Sound::settlement_awardget, S::Sound::settlement_target, S::Sound::settlement_win, S::Sound::settlement_lost,

@@ -2,6 +2,8 @@
 // The content check: every cross-reference of the default data set resolves. Tables, range shapes
 // and tuning values are read through the game's own loaders from a built data directory.
 #include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -28,5 +30,24 @@ struct AssetRef {
 // screens take from their atlas); templates under Prefab/Monster, Prefab/Level or Prefab/UI.
 // Templates are made with the board, units and screens, so for them this is a report only.
 std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir);
+
+// One level layout against the loaded configuration tables (ConfigManger): the layout reads
+// (LevelData::FromDocument), its ID is `levelId`, its tiles stand on board cells, one per cell, the
+// hero's cell holding at most a random goblin tile; block, chest and monster ids have rows; boss
+// tiles and falling bosses are elites, a boss door is a door boss with a boss goal; goals can be
+// met (a boss goal asks at most the goal monsters that tiles, bosses falling from the start and the
+// door place); nothing waits for the door of a boss-door level to open; chest ratios add up to
+// 100; the elite sub-goal's monster is placed; decorators are registered, their parameters
+// "<int>,<effect template>", their cells on the board; the level drops 1 to 5 kinds of material;
+// every name is a plain name. One line per problem, "Level 12, field TileList[3].StuffingID: ...".
+std::vector<std::string> CheckLevelLayout(int32_t levelId, const nlohmann::json& document);
+
+// Every level layout of the data directory's bundles, by file name below the level folder
+// ("12.asset"); a null document for an entry that is not a readable data asset.
+std::map<std::string, nlohmann::json> ReadLevelLayouts(const std::filesystem::path& dataDir);
+
+// Exactly one layout per chapter level (ChapterData StartID to EndID), none else, each checked
+// with CheckLevelLayout. Needs the tables loaded.
+std::vector<std::string> CheckLevelLayouts(const std::filesystem::path& dataDir);
 
 }  // namespace contentcheck

@@ -6,6 +6,8 @@
 #include "Config/Const.h"
 #include "Config/ScriptableConfigManager.h"
 #include "resources/ResourceManager.h"
+#include "board/BossFactory.h"
+#include "board/LevelManager.h"
 #include "board/NodeIndex.h"
 #include "engine/core/Time.h"
 #include "engine/system/CrashReporter.h"
@@ -58,9 +60,9 @@ std::vector<InitState::Step> InitState::ManagerSteps() {
         {"GameAnalyticsUtil", nullptr},
         {"PlayerData", [] { PlayerData::Instance()->Initialize(); }},
         {"TaskManager", [] { TaskManager::Instance()->Initialize(); }},
-        {"BossFactory", nullptr},
+        {"BossFactory", [] { GameLogic::BossFactory::Initialize(); }},
         {"PlayerManager", [] { PlayerManager::Instance().Initialize(); }},
-        {"LevelManager", nullptr},
+        {"LevelManager", [] { GameLogic::LevelManager::Instance().Initialize(); }},
         {"SelectionLine", nullptr},
         {"SelectionOne", nullptr},
         {"GuideManager", nullptr},
@@ -85,6 +87,10 @@ void InitState::Enter() {
     if (!skipped.empty()) Missing("manager start-up of " + skipped);
     PlayerData::Instance()->AutoRecoverWeaponDurability();
     Missing("GuideLineManager");
+    if (StartLevel > 0) {
+        GameLogic::LevelManager::Instance().SetLevelIDToStartLevel(GameLogic::ELevelMode::Normal, StartLevel);
+        return;
+    }
     GameState::ChangeState(MenuState::NAME);
 }
 
@@ -109,14 +115,19 @@ void MenuState::Exit() {
 void FightState::Enter() {
     UIManager::Instance().ShowGameUI("GameUI");
     UIManager::Instance().ShowGameUI("InGameSourceUI");
-    Missing("the level start through LevelManager");
     PlayMusic(Const::Sound::bgm_inlevel);
+    _levelManager = &GameLogic::LevelManager::Instance();
+    // Last: a layout that cannot be read leaves for the menu at once.
+    if (!_levelManager->LevelStart()) GameState::ChangeState(MenuState::NAME);
 }
 
-void FightState::Update() {}
+void FightState::Update() {
+    if (_levelManager) _levelManager->Update();
+}
 
 void FightState::Exit() {
-    Missing("ending the level through LevelManager");
+    if (_levelManager) _levelManager->ExitLevel();
+    _levelManager = nullptr;
     ABSystem::ResourceManager::Instance().ClearResource(EAllocType::Temp);
     UIManager::Instance().CloseGameUI("GameUI");
     UIManager::Instance().CloseGameUI("InGameSourceUI");

@@ -19,6 +19,8 @@ public:
     };
     // The managers in the order they are initialised.
     static std::vector<Step> ManagerSteps();
+    // The level the run starts in instead of the menu (0: the menu). Set before start-up.
+    static inline int StartLevel = 0;
 
     void Enter() override;
     void Update() override {}
@@ -33,7 +35,9 @@ public:
     void Exit() override;
 };
 
+namespace GameLogic {
 class LevelManager;
+}
 
 class FightState final : public IState {
 public:
@@ -43,5 +47,5 @@ public:
     void Exit() override;
 
 private:
-    LevelManager* _levelManager = nullptr;
+    GameLogic::LevelManager* _levelManager = nullptr;
 };

@@ -16,7 +16,12 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "board/BoardScene.h"
+#include "board/LevelManager.h"
+#include "board/BoardReport.h"
+#include "board/LevelPool.h"
 #include "developer/DeveloperScenes.h"
+#include "framework/states/AppStates.h"
 #include "framework/states/GameState.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/AsyncOperationManager.h"
@@ -72,12 +77,13 @@ void BuildScene(engine::Scene& scene, bool runsGame) {
     // The tuning values are part of the scene from the start (read from their data file on wake).
     scene.CreateObject("CurveConfig", main)->AddComponent<CurveConfig>();
     BuildUIRoot(scene);
-    scene.CreateObject("BoardRoot");
+    GameLogic::BuildBoardRoot(scene);
     scene.CreateObject("SelectionLine");
     engine::GameObject* boardCamera = scene.CreateObject("Main Camera");
     boardCamera->SetTag("MainCamera");
     boardCamera->GetTransform()->SetLocalPosition({0, 0, -10});
     boardCamera->AddComponent<engine::Camera>()->SetCullingMask(~(1u << kUILayer));
+    GameLogic::SetUpBoardCamera(*boardCamera);
     scene.CreateObject("InlandSdkTools");
     if (runsGame) main->AddComponent<Main>();
 }
@@ -99,6 +105,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     Audio()->Attach(scene);
     RegisterUIWidgets();
     GameLogic::RegisterUnitAnimComponents();
+    InitState::StartLevel = options.startLevel;
     BuildScene(scene, !developer || developer->runsGame);
     if (developer) developer->build(scene);
     return true;
@@ -120,11 +127,13 @@ nlohmann::json Report(engine::Scene&) {
     report["state"] = GameState::CurStateName();
     report["screens"] = UIManager::Instance().ShowingViews();
     report["screensShown"] = UIManager::Instance().ShownHistory();
+    GameLogic::BoardReport(report);
     return report;
 }
 
 void Stop(engine::Scene&) {
     GameState::Reset();
+    GameLogic::LevelManager::Instance().Shutdown();
     // The resource library holds bundles and cached assets of this run; a later run in the same
     // process (tests, benchmarks) starts from a fresh library instead of one whose index is
     // reloaded under its cache.
@@ -134,6 +143,7 @@ void Stop(engine::Scene&) {
     ABSystem::AssetBundleManager::DestroyInstance();
     engine::AssetLoadQueue::Clear();
     ABSystem::ObjectPool::Clear();
+    GameLogic::LevelPool::Drop();
     Audio().reset();
 }
 

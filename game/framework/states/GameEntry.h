@@ -12,6 +12,7 @@ namespace GameEntry {
 struct Options {
     bool headless = false;
     std::string developerScene;  // empty: the game
+    int startLevel = 0;          // a level to start after start-up instead of the menu; 0: the menu
 };
 
 // Builds the scene the game runs in: "Main" (with the entry component), "/UIRoot" with its three

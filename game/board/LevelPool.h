@@ -1,0 +1,81 @@
+#pragma once
+// The level's pools, made on first use and kept for the whole run (dropped at the run's end):
+// goblin scene objects per colour, effects by name, and the one live object of each single-effect
+// tag. Every scene object of the board is instanced and handed back through `Objects()`, the one
+// seam to the resource library (tests put their own in).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "board/BoardEnums.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "framework/pools/GameObjPool.h"
+#include "resources/EAllocType.h"
+
+namespace engine {
+class GameObject;
+class ObjectTemplate;
+}
+
+namespace GameLogic {
+
+class Goblin;
+class LevelControl;
+
+enum class ESingleEffectTag : int32_t { PlayerEnter = 0, DoorOpen = 1, DoorBroken = 2 };
+
+// Instancing and hand-back of the board's scene objects.
+class ISceneObjects {
+public:
+    virtual ~ISceneObjects() = default;
+    // An instance of the template at `path` under parent (local placement), or none (logged by the library).
+    virtual engine::GameObject* Instance(const std::string& path, engine::GameObject* parent, EAllocType allocType) = 0;
+    virtual void Release(engine::GameObject* obj, bool destroyCache, int maxCacheCount) = 0;
+    virtual std::shared_ptr<const engine::ObjectTemplate> LoadTemplate(const std::string& path, EAllocType allocType) = 0;
+};
+
+class LevelPool {
+public:
+    static constexpr int kGoblinPoolSize = 20;
+
+    LevelPool() = delete;
+
+    // The seam (the resource library unless replaced).
+    static ISceneObjects& Objects();
+    static void SetObjects(std::unique_ptr<ISceneObjects> objects);  // none: back to the library
+    static engine::GameObject* Instance(const std::string& path, engine::GameObject* parent, EAllocType allocType) {
+        return Objects().Instance(path, parent, allocType);
+    }
+    static void ReleaseObject(engine::GameObject* obj, bool destroyCache, int maxCacheCount = -1) {
+        if (obj) Objects().Release(obj, destroyCache, maxCacheCount);
+    }
+
+    // A goblin of the colour under parent, initialised with the controller and registered on its
+    // board; none (logged "[GetGoblin]颜色错误 ") without a pool for the colour.
+    static Goblin* GetGoblin(EUnitColor color, engine::GameObject* parent, LevelControl* lvCtrl);
+    // The scene object back to its colour's pool and the goblin object to the object pool.
+    static void ReturnGoblin(Goblin* goblin);
+    // Replaces the pool of a colour (tests; the pools are otherwise made on first use).
+    static void SetGoblinPool(EUnitColor color, std::unique_ptr<Extend::Pool::GameObjPool> pool);
+
+    static void AddEffectToPool(const std::string& name, int maxCount);
+    static void DeleteEffectPool(const std::string& name);
+    // From the named pool, else a new instance (Temp, no parent); named, placed and active; none
+    // when the template cannot be instanced.
+    static engine::GameObject* ShowEffect(const std::string& name, engine::Vector3 position);
+    static void RecycleEffect(const std::string& name, engine::GameObject* obj);
+    static engine::GameObject* ShowSingleEff(ESingleEffectTag tag, const std::string& name, engine::Vector3 position);
+    // The debris burst of a hit; not part of this build yet (does nothing).
+    static void ShowHitEff(engine::Vector3 position, engine::Vector2 direction);
+
+    // Empties every pool and forgets them (the run's end).
+    static void Drop();
+
+private:
+    static void EnsureCreated();
+};
+
+}  // namespace GameLogic
