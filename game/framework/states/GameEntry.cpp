@@ -33,6 +33,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
+#include "screens/PopupWidgets.h"
 
 namespace GameEntry {
 namespace {
@@ -106,6 +107,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     RegisterUIWidgets();
     GameLogic::RegisterUnitAnimComponents();
     InitState::StartLevel = options.startLevel;
+    RegisterPopupWidgets();
     BuildScene(scene, !developer || developer->runsGame);
     if (developer) developer->build(scene);
     return true;
