@@ -34,6 +34,8 @@
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
 #include "screens/PopupWidgets.h"
+#include "screens/HudReport.h"
+#include "screens/HudWidgets.h"
 
 namespace GameEntry {
 namespace {
@@ -108,6 +110,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     GameLogic::RegisterUnitAnimComponents();
     InitState::StartLevel = options.startLevel;
     RegisterPopupWidgets();
+    RegisterHudWidgets();
     BuildScene(scene, !developer || developer->runsGame);
     if (developer) developer->build(scene);
     return true;
@@ -130,6 +133,7 @@ nlohmann::json Report(engine::Scene&) {
     report["screens"] = UIManager::Instance().ShowingViews();
     report["screensShown"] = UIManager::Instance().ShownHistory();
     GameLogic::BoardReport(report);
+    report["hud"] = HudReport();
     return report;
 }
 
