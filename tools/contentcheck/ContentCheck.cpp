@@ -359,10 +359,10 @@ std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir) {
     CheckTables(c);
     CheckTuning(c, dataDir);
     for (auto& e : CheckLevelLayouts(dataDir)) errors.push_back(std::move(e));
+    for (auto& e : CheckBoardTemplates(dataDir)) errors.push_back(std::move(e));
     ConfigManger::Instance().Clear();
     for (const auto& ref : ReferencedAssets(dataDir))
-        if (!ref.found && (ref.kind == "sprite" || ref.kind == "sound"))
-            c.Fail(ref.where, ref.kind + " \"" + ref.name + "\" is not in the bundles (wanted " + ref.wanted + ")");
+        if (!ref.found && ref.strict) c.Fail(ref.where, ref.kind + " \"" + ref.name + "\" is not in the bundles (wanted " + ref.wanted + ")");
     return errors;
 }
 
@@ -406,9 +406,17 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
     using namespace Config;
     std::vector<AssetRef> refs;
     std::set<std::pair<std::string, std::string>> seen;
-    auto add = [&](const char* kind, const std::string& name, const std::string& where) {
-        if (ConfigParse::StringIsNull(name) || !seen.insert({kind, name}).second) return;
-        refs.push_back({kind, name, where, false, ""});
+    auto add = [&](const char* kind, const std::string& name, const std::string& where, bool strict = false) {
+        if (ConfigParse::StringIsNull(name)) return;
+        if (!seen.insert({kind, name}).second) {
+            // Named again where it is required: the first place stays, the reference becomes strict.
+            if (strict)
+                for (auto& r : refs)
+                    if (r.kind == kind && r.name == name) r.strict = true;
+            return;
+        }
+        const bool always = std::string(kind) == "sprite" || std::string(kind) == "sound";
+        refs.push_back({kind, name, where, false, "", strict || always});
     };
     const auto resources = dataDir / "Resources";
     {
@@ -431,7 +439,7 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
         for (const auto* r : *rows) {
             add("sprite", r->Icon, where("SourceData", r->ID, "Icon"));
             add("sprite", r->FlyIcon, where("SourceData", r->ID, "FlyIcon"));
-            add("level template", r->SceneObj, where("SourceData", r->ID, "SceneObj"));
+            add("level template", r->SceneObj, where("SourceData", r->ID, "SceneObj"), true);
             for (const auto& [f, v] : {std::pair{"SoundTakeOff", &r->SoundTakeOff}, {"SoundLand", &r->SoundLand}, {"SoundBeHit", &r->SoundBeHit},
                                        {"SoundFlyUI", &r->SoundFlyUI}, {"SoundFlyUIComplete", &r->SoundFlyUIComplete}})
                 add("sound", *v, where("SourceData", r->ID, f));
@@ -439,14 +447,14 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
     if (const auto* rows = config.GetDataList<BlockData>())
         for (const auto* r : *rows) {
             add("sprite", r->Icon, where("BlockData", r->ID, "Icon"));
-            add("monster template", r->PrefabName, where("BlockData", r->ID, "PrefabName"));
-            add("level template", r->BrokenEff, where("BlockData", r->ID, "BrokenEff"));
+            add("monster template", r->PrefabName, where("BlockData", r->ID, "PrefabName"), true);
+            add("level template", r->BrokenEff, where("BlockData", r->ID, "BrokenEff"), true);
             add("sound", r->BrokenSound, where("BlockData", r->ID, "BrokenSound"));
         }
     if (const auto* rows = config.GetDataList<MonsterData>())
         for (const auto* r : *rows) {
             add("sprite", r->Icon, where("MonsterData", r->ID, "Icon"));
-            add("monster template", r->PrefabName, where("MonsterData", r->ID, "PrefabName"));
+            add("monster template", r->PrefabName, where("MonsterData", r->ID, "PrefabName"), r->ScriptName.empty());
             for (const auto& [f, v] : {std::pair{"SoundAngry", &r->SoundAngry}, {"SoundAttack", &r->SoundAttack},
                                        {"SoundHurt", &r->SoundHurt}, {"SoundDie", &r->SoundDie}})
                 add("sound", *v, where("MonsterData", r->ID, f));
@@ -460,7 +468,7 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
         for (const auto* r : *rows) {
             add("sprite", r->Icon, where("ChestData", r->ID, "Icon"));
             add("screen template", r->OpenBox, where("ChestData", r->ID, "OpenBox"));
-            add("level template", r->SceneObj, where("ChestData", r->ID, "SceneObj"));
+            add("level template", r->SceneObj, where("ChestData", r->ID, "SceneObj"), true);
         }
     if (const auto* rows = config.GetDataList<EquipData>())
         for (const auto* r : *rows) {
@@ -481,21 +489,21 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
         if (!read) continue;
         const LevelData& l = *read.Data;
         const auto field = [&](const std::string& f) { return "Level " + stem + ", field " + f; };
-        add("level template", l.BgName, field("BgName"));
-        add("level template", l.FgName, field("FgName"));
-        add("level template", l.Eff_PlayerEnter, field("Eff_PlayerEnter"));
-        add("level template", l.Eff_DoorOpen, field("Eff_DoorOpen"));
-        add("level template", l.Eff_DoorBroken, field("Eff_DoorBroken"));
-        if (l.DoorType == EDoorType::Normal) add("level template", l.DoorName, field("DoorName"));
+        add("level template", l.BgName, field("BgName"), true);
+        add("level template", l.FgName, field("FgName"), true);
+        add("level template", l.Eff_PlayerEnter, field("Eff_PlayerEnter"), true);
+        add("level template", l.Eff_DoorOpen, field("Eff_DoorOpen"), true);
+        add("level template", l.Eff_DoorBroken, field("Eff_DoorBroken"), true);
+        if (l.DoorType == EDoorType::Normal) add("level template", l.DoorName, field("DoorName"), true);
         add("sprite", l.GoalIcon, field("GoalIcon"));
         for (size_t i = 0; i < l.DecoratorList.size(); ++i) {
             const auto& d = l.DecoratorList[i];
             const std::string at = "DecoratorList[" + std::to_string(i) + "]";
             if (const auto comma = d.ParamStr.find(','); comma != std::string::npos)
-                add("level template", d.ParamStr.substr(comma + 1), field(at + ".ParamStr"));
+                add("level template", d.ParamStr.substr(comma + 1), field(at + ".ParamStr"), true);
             for (size_t k = 0; k < d.EffectNodes.size(); ++k) {
                 const std::string node = at + ".EffectNodes[" + std::to_string(k) + "]";
-                add("monster template", d.EffectNodes[k].Prefab, field(node + ".Prefab"));
+                add("monster template", d.EffectNodes[k].Prefab, field(node + ".Prefab"), true);
                 add("sprite", d.EffectNodes[k].Icon, field(node + ".Icon"));
             }
         }
@@ -522,9 +530,12 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
         add("level template", tier.Prefab, "Const::StepDiamondReward");
         add("screen template", tier.UIPrefab, "Const::StepDiamondReward");
     }
-    for (const char* s : {S::GoalSceneObj_Door, S::GoalSceneObj_Chest, S::GoalSceneObj_Elite, S::EffectName::AttackEnemy, S::EffectName::IceBroken,
-                          S::EffectName::Color1Attack, S::EffectName::PlantBossAttackRange, S::EffectName::GoblinAnger, S::EffectName::PlayerRevive})
+    for (const char* s : {S::GoalSceneObj_Door, S::GoalSceneObj_Chest, S::GoalSceneObj_Elite, S::EffectName::PlantBossAttackRange, S::EffectName::PlayerRevive})
         add("level template", s, "Const");
+    // The board's pools and the goblins' hit make these.
+    for (const char* s : {S::EffectName::AttackEnemy, S::EffectName::IceBroken, S::EffectName::Color1Attack, S::EffectName::GoblinAnger})
+        add("level template", s, "Const::EffectName", true);
+    refs.push_back({"monster template", "Player", "ABSourcePath::GetPlayerPath (the hero)", false, "", true});
     add("monster template", S::MonsterName::Tentacle, "Const::MonsterName");
 
     std::set<std::string> spriteNames;

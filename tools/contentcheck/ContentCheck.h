@@ -10,9 +10,10 @@
 namespace contentcheck {
 
 // Every problem found, one clear line each ("Config/TaskDailyData row 8, field Chest: chest 5
-// has no ChestData row"). Empty when the data set is sound. A sprite or sound that a table or
-// constant names and the bundles do not hold is a problem; a missing object template is not (see
-// ReferencedAssets).
+// has no ChestData row"). Empty when the data set is sound. A sprite or sound that a table,
+// constant or level layout names and the bundles do not hold is a problem, and so is a missing
+// board template (a strict reference, see ReferencedAssets); other object templates are reported
+// only.
 std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir);
 
 // An asset that the data set or the game's constants name, and whether the built bundles hold it.
@@ -22,13 +23,16 @@ struct AssetRef {
     std::string where;  // the table row and field, or the constant
     bool found = false;
     std::string wanted;  // where the game looks for it ("Assets/ABResource/Sound/x.wav, .mp3 or .ogg")
+    bool strict = false; // a missing one fails the check (sprites, sounds, the board's templates)
 };
 
 // Every sound, sprite and object template named by the tables and the constants, looked up in the
 // bundle index of the data directory: sounds as Sound/<name>.wav|mp3|ogg; sprites both at the
 // sprite path Texture/Sprite/<name>.png (icons loaded by name) and packed in "UIAtlas" (icons the
 // screens take from their atlas); templates under Prefab/Monster, Prefab/Level or Prefab/UI.
-// Templates are made with the board, units and screens, so for them this is a report only.
+// The board's templates (goblins, blocks and their break effects, chests, materials, the goblin
+// effects, everything a level layout names, the hero) are strict; the other templates (enemies,
+// screens) are made with their own work, so for them this is a report only.
 std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir);
 
 // One level layout against the loaded configuration tables (ConfigManger): the layout reads
@@ -49,5 +53,14 @@ std::map<std::string, nlohmann::json> ReadLevelLayouts(const std::filesystem::pa
 // Exactly one layout per chapter level (ChapterData StartID to EndID), none else, each checked
 // with CheckLevelLayout. Needs the tables loaded.
 std::vector<std::string> CheckLevelLayouts(const std::filesystem::path& dataDir);
+
+// The board templates hold what the pieces play and read: each goblin (MonsterData rows without a
+// script) a skeleton with "chosen", "fall", "angry", "attack" (exactly one "attack" event) and two
+// or more idle entries (its IdleAnimRandom's, or "idle", "idle_2", ... without one); each block an
+// Animator and a hit-point TextMesh at its lower right; each normal door of a layout the animator
+// states "close" and "open"; the hero the skins "skin_normal" and every HeroSkin, every clip it
+// plays (the weapons' too), one "attack" event in each normal attack and in the door pair, four or
+// more in "attack2". Templates that are missing are left to the presence check.
+std::vector<std::string> CheckBoardTemplates(const std::filesystem::path& dataDir);
 
 }  // namespace contentcheck

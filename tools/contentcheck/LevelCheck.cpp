@@ -11,11 +11,9 @@
 #include "Config/ConfigManger.h"
 #include "Config/ConfigParse.h"
 #include "Config/MonsterData.h"
+#include "BundleSource.h"
 #include "ContentCheck.h"
 #include "board/LevelData.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "framework/helpers/CommonFunction.h"
 
@@ -216,31 +214,13 @@ std::vector<std::string> CheckLevelLayout(int32_t levelId, const nlohmann::json&
 
 std::map<std::string, nlohmann::json> ReadLevelLayouts(const std::filesystem::path& dataDir) {
     std::map<std::string, nlohmann::json> out;
-    const auto dir = dataDir / "AssetBundles";
-    auto indexBundle = engine::AssetBundle::LoadFromFile(dir / "assetbundleconfig");
-    if (!indexBundle) return out;
-    auto index = indexBundle->LoadAsset<engine::TextAsset>("AssetBundleConfig");
-    const auto doc = index ? nlohmann::json::parse(index->Text(), nullptr, false) : nlohmann::json();
-    indexBundle->Unload(true);
-    if (!doc.is_object() || !doc.contains("ABList") || !doc["ABList"].is_array()) return out;
+    BundleSource source(dataDir);
     const std::string prefix = LevelData::AssetPath(0).substr(0, LevelData::AssetPath(0).rfind('/') + 1);
-    std::map<std::string, std::shared_ptr<engine::AssetBundle>> bundles;
-    for (const auto& entry : doc["ABList"]) {
-        if (!entry.is_object()) continue;
-        const auto path = entry.value("Path", std::string());
+    for (const auto& [path, where] : source.Entries()) {
         if (path.rfind(prefix, 0) != 0) continue;
-        const auto bundleName = entry.value("ABName", std::string());
-        nlohmann::json data;  // null: not readable as a data asset
-        if (engine::fs::IsSafeRelativePath(bundleName)) {
-            auto& bundle = bundles[bundleName];
-            if (!bundle) bundle = engine::AssetBundle::LoadFromFile(dir / bundleName);
-            if (bundle)
-                if (auto asset = bundle->LoadAsset<engine::DataAsset>(entry.value("AssetName", std::string()))) data = asset->Data();
-        }
-        out[path.substr(prefix.size())] = std::move(data);
+        auto asset = source.Load<engine::DataAsset>(path);
+        out[path.substr(prefix.size())] = asset ? asset->Data() : nlohmann::json();  // null: not a readable data asset
     }
-    for (auto& [name, bundle] : bundles)
-        if (bundle) bundle->Unload(true);
     return out;
 }
 

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         size_t missing = 0;
         for (const auto& a : contentcheck::ReferencedAssets(argv[1])) {
-            list.push_back({{"kind", a.kind}, {"name", a.name}, {"where", a.where}, {"wanted", a.wanted}, {"found", a.found}});
+            list.push_back({{"kind", a.kind}, {"name", a.name}, {"where", a.where}, {"wanted", a.wanted}, {"found", a.found}, {"strict", a.strict}});
             if (!a.found) ++missing;
         }
         engine::fs::WriteFileAtomic(assets, list.dump(1) + "\n");
