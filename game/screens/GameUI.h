@@ -70,6 +70,7 @@ public:
     };
     View Describe() const;
     const GameUI_EuipmentGroup& EquipmentGroup() const { return _euipmentGroup; }
+    GameUI_EuipmentGroup& EquipmentGroup() { return _euipmentGroup; }
 
     // The handlers (the bus and the buttons reach these).
     void OnShowStartLevel(int levelId);

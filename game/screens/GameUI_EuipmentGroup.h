@@ -87,10 +87,12 @@ public:
 
     // A tap on the slot (what its button does).
     void OnItemClick(EquipmentItem& item);
+    // Aims the slot's weapon (another aimed one is put back first); nothing at 0 durability.
+    void Use(EquipmentItem& item);
+    // Puts the aimed slot's weapon back; any other slot logs "不能取消未使用道具".
+    void Cancel(EquipmentItem& item);
 
 private:
-    void Use(EquipmentItem& item);
-    void Cancel(EquipmentItem& item);
     void SetAllInteractable(bool on);
     void OnActStateEquipment(bool on);
     void OnCompleteUseEquipment(uint32_t id);
