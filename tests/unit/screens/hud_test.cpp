@@ -287,6 +287,26 @@ TEST_F(HudTest, SkillLessWeaponIsGreyAndSilent) {
     EXPECT_FALSE(Showing(SkillTipUI::NAME));
 }
 
+TEST_F(HudTest, CleaningTheLevelShowsTheBarAgainAndResets) {
+    Equip({101});
+    ShowHud();
+    PassBanner();
+    MessageCenter::SendMessage(MessageID::UI_GAME_PLAYER_ACTSTATE_EQUIPMENT, true);
+    MessageCenter::SendMessage(MessageID::UI_GAME_PLAYER_ACTSTATE_FIGHT, true);
+    TapSlot(1);
+    Step(-2, "UI_Diamond_1");
+    MessageCenter::SendMessage(MessageID::UI_CLEAN_IN_GAME);
+    const auto r = Report();
+    EXPECT_EQ(r["equipment"][0], nlohmann::json({{"id", 101}, {"count", "3/3"}, {"on", false}, {"aimed", false}}));
+    EXPECT_EQ(r["count"], "0");
+    EXPECT_EQ(r["fightTip"], false);
+    EXPECT_EQ(r["fightOn"], false);
+    EXPECT_EQ(r["diamond"], nullptr);
+    EXPECT_EQ(r["settingOn"], false);
+    MessageCenter::SendMessage(MessageID::UI_GAME_PLAYER_ACTSTATE_EQUIPMENT, true);
+    EXPECT_EQ(Report()["equipment"][0]["on"], true) << "the bar listens again";
+}
+
 // ---- hearts
 
 TEST_F(HudTest, HeartsGainedFlashForASecondHeartsLostOnlyChangeSprites) {
@@ -340,6 +360,8 @@ TEST_F(HudTest, BannerSlidesInWaitsForATapAndSlidesOut) {
     Seconds(0.2);
     EXPECT_EQ(Report()["banner"], false);
     EXPECT_EQ(Report()["settingOn"], true);
+    Tap(Obj(kG, "Content/GoalGroup/Setting"));
+    EXPECT_TRUE(Showing("SettingUI"));
 }
 
 TEST_F(HudTest, SettingsStayOffWhileTheGuideIsAtItsStart) {
