@@ -170,10 +170,7 @@ void LevelBoard::SetDoor(EDoorType type, const std::string& doorName, uint32_t s
     if (!doorSlot) return;
     if (type == EDoorType::Boss) {
         Boss* boss = BossFactory::CreateBoss(stuffingId, doorObj, LvCtrl);
-        if (!boss) {
-            MDebug::LogError("SetDoor: door boss " + std::to_string(stuffingId) + " could not be made; the door cell stays empty");
-            return;
-        }
+        if (!boss) return;  // the factory logged why; the door cell stays empty (goblins fill it)
         doorSlot->Push(boss);
         boss->SetPosition({0, 0, 0});
         boss->PlayAppear();

@@ -114,6 +114,7 @@ void LvState_Start::EnterHero() {
 
 void LvState_Start::BuildBoard() {
     _goblinTiles.clear();
+    _board = _lvCont->LevelBoard.get();
     const ::LevelData* layout = _lvCont->LevelData.get();
     if (!layout || !_board) return;
     for (const DecoratorData& entry : layout->DecoratorList) {

@@ -106,6 +106,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     audio.headless = options.headless;
     Audio() = std::make_unique<engine::AudioSystem>(engine::CreateAudioBackend(audio));
     Audio()->Attach(scene);
+    engine::RegisterEngineComponents();
     RegisterUIWidgets();
     GameLogic::RegisterUnitAnimComponents();
     InitState::StartLevel = options.startLevel;

@@ -44,6 +44,7 @@ class TestControl final : public GameLogic::LevelControl {
 public:
     using LevelControl::LevelControl;
     std::vector<GameLogic::StuffingBase*> kills;
+    using LevelControl::InitLevelData;
     bool InitLevelData() override { return false; }
     void InitFSM() override {}
     void OnEnemyKill(GameLogic::StuffingBase* unit) override { kills.push_back(unit); }
@@ -79,6 +80,12 @@ protected:
         GameLogic::LevelPool::Drop();
     }
 
+    // For table tests that make one board per row.
+    void SetUpForTest() { SetUp(); }
+    void TearDownForTest() { TearDown(); }
+    // Builds the layout's board (decorators, tiles, background, door) as the Start state does.
+    void Build(const LevelData& layout);
+
     GameLogic::Slot* At(int x, int y) const { return board->GetSlot({x, y}); }
     GameLogic::Goblin* PutGoblin(int x, int y, EUnitColor color = EUnitColor::Color1) {
         GameLogic::Goblin* g = GameLogic::LevelPool::GetGoblin(color, nullptr, ctrl.get());
@@ -98,3 +105,11 @@ protected:
 };
 
 }  // namespace boardtest
+
+#include "board/LvState_Start.h"
+
+inline void boardtest::BoardTest::Build(const LevelData& layout) {
+    ctrl->InitLevelData(std::make_unique<LevelData>(layout));
+    GameLogic::LvState_Start start(ctrl.get(), &ctrl->FSM());
+    start.BuildBoard();
+}
