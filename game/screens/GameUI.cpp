@@ -19,6 +19,7 @@
 #include "framework/widgets/Empty4Raycast.h"
 #include "framework/widgets/UIButton.h"
 #include "resources/ABSourcePath.h"
+#include "resources/ObjectManager.h"
 #include "resources/ResourceManager.h"
 #include "screens/GameUI_FightBtnState.h"
 
@@ -29,8 +30,6 @@ namespace {
 // Sent by the pickup overlay when a goal icon has landed. The level control declares it in
 // MessageID with the goal flags; until then the display names the key here.
 constexpr Extend::Event::MessageKey<EGoalCompleteSign> kSubGoalComplete{"UI_GAME_SUBGOAL_1_COMPLETE"};
-// The step-diamond icon's look until the step-diamond manager makes the tier's own object.
-constexpr const char* kDiamondSprite = "tu_zuanshi";
 
 std::string FontPath() { return ABSourcePath::GetFontPath(GameUI::kCompleteFontName); }
 
@@ -115,6 +114,9 @@ void GameUI::OnDestory() {
     GameUIBase::OnDestory();
     if (_completeFontAsset && ABSystem::ResourceManager::HasInstance()) ABSystem::ResourceManager::Instance().ReleaseSource(FontPath());
     _completeFontAsset.reset();
+    if (ABSystem::ObjectManager::HasInstance())
+        for (auto& [name, icon] : _diamondCache)
+            if (engine::GameObject* o = icon.Get()) ABSystem::ObjectManager::Instance().ReleaseObj(o);
     _diamondCache.clear();
 }
 
@@ -237,14 +239,11 @@ void GameUI::ClearDiamond() {
 engine::GameObject* GameUI::DiamondObj(const std::string& name) {
     if (auto it = _diamondCache.find(name); it != _diamondCache.end() && it->second) return it->second.Get();
     engine::GameObject* parent = Gobj_SelectDiamond.Get();
-    if (!parent || !parent->GetScene()) return nullptr;
-    engine::GameObject* icon = parent->GetScene()->CreateObject(name, parent);
-    icon->SetLayer(parent->Layer());
-    auto* rect = icon->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({110, 110});
-    auto* image = icon->AddComponent<engine::Image>();
-    image->raycastTarget = false;
-    ScreenAtlas::SetImage(image, _uiAtlas.Sprite(kDiamondSprite));
+    if (!parent) return nullptr;
+    // The tier's own screen object ("baoshi_UI_N"), made once and kept, as the step-diamond
+    // manager's cache will do.
+    engine::GameObject* icon = ABSystem::ObjectManager::Instance().Instantiate(ABSourcePath::GetUIPrefabPath(name), parent, false, EAllocType::Persistent);
+    if (!icon) return nullptr;
     _diamondCache[name] = icon;
     return icon;
 }

@@ -1,6 +1,6 @@
 // The in-level display drawn in-process on SDL's offscreen driver with weapons in the bar: the
-// aimed slot's frame, a weapon without a skill greyed, the fight tip and the skill tip, checked by
-// pixels.
+// aimed slot's frame, a weapon without a skill greyed, the fight tip, the step diamond and the skill
+// tip, checked by pixels.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -122,7 +122,7 @@ TEST_F(HudSlotsE2eTest, AimedSlotGreyWeaponFightTipAndSkillTipShow) {
     MessageCenter::SendMessage(MessageID::UI_GAME_PLAYER_ACTSTATE_EQUIPMENT, true);
     Frames(30);
     Tap("/UIRoot/BottomCanvas/GameUI/Content/Equipment/Equipment1");
-    MessageCenter::SendMessage(MessageID::UI_GAME_CHANGE_STEP, -2, std::string());
+    MessageCenter::SendMessage(MessageID::UI_GAME_CHANGE_STEP, 12, std::string("baoshi_UI_1"));
     UIManager::Instance().ShowGameUI(SkillTipUI::NAME, {std::string("点击英雄周围的敌人，桃木剑一次打击一圈")});
     Frames(20);
     const auto hud = HudReport();
@@ -143,6 +143,8 @@ TEST_F(HudSlotsE2eTest, AimedSlotGreyWeaponFightTipAndSkillTipShow) {
     auto light = [](SDL_Color c) { return c.r > 230 && c.g > 220 && c.b > 190; };
     EXPECT_GT(s.Count(110, 730, 220, 770, light), 100) << "fight tip";
     EXPECT_GT(s.Count(60, 610, 480, 640, light), 500) << "skill tip";
+    // The first tier's gem between the counter and the fight button.
+    EXPECT_GT(s.Count(270, 730, 330, 790, [](SDL_Color c) { return c.b > 200 && c.g > 150 && c.r < 140; }), 50) << "step diamond";
 }
 
 }  // namespace

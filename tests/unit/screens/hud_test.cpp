@@ -134,19 +134,19 @@ TEST_F(HudTest, CounterFightTipAndHighlightFollowTheStepCount) {
 TEST_F(HudTest, TheSameDiamondTwicePopsOnceAndEmptyClearsIt) {
     ShowHud();
     const std::string d = "Content/SelectTip/SelectDiamond";
-    Step(3, "UI_Diamond_1");
+    Step(3, "baoshi_UI_1");
     EXPECT_FLOAT_EQ(Scale(d).x, GameUI::kPopScale);
-    EXPECT_EQ(Report()["diamond"], "UI_Diamond_1");
+    EXPECT_EQ(Report()["diamond"], "baoshi_UI_1");
     Seconds(0.25);
-    Step(4, "UI_Diamond_1");
+    Step(4, "baoshi_UI_1");
     EXPECT_FLOAT_EQ(Scale(d).x, 1.0f) << "the same tier does not pop again";
-    Step(6, "UI_Diamond_2");
+    Step(6, "baoshi_UI_2");
     EXPECT_FLOAT_EQ(Scale(d).x, GameUI::kPopScale);
-    EXPECT_FALSE(Active(kG, d + "/UI_Diamond_1"));
-    EXPECT_TRUE(Active(kG, d + "/UI_Diamond_2"));
+    EXPECT_FALSE(Active(kG, d + "/baoshi_UI_1"));
+    EXPECT_TRUE(Active(kG, d + "/baoshi_UI_2"));
     Step(0, "");
     EXPECT_EQ(Report()["diamond"], nullptr);
-    EXPECT_FALSE(Active(kG, d + "/UI_Diamond_2"));
+    EXPECT_FALSE(Active(kG, d + "/baoshi_UI_2"));
 }
 
 TEST_F(HudTest, FightButtonSendsOnlyInThePlayersRound) {
@@ -294,7 +294,7 @@ TEST_F(HudTest, CleaningTheLevelShowsTheBarAgainAndResets) {
     MessageCenter::SendMessage(MessageID::UI_GAME_PLAYER_ACTSTATE_EQUIPMENT, true);
     MessageCenter::SendMessage(MessageID::UI_GAME_PLAYER_ACTSTATE_FIGHT, true);
     TapSlot(1);
-    Step(-2, "UI_Diamond_1");
+    Step(-2, "baoshi_UI_1");
     MessageCenter::SendMessage(MessageID::UI_CLEAN_IN_GAME);
     const auto r = Report();
     EXPECT_EQ(r["equipment"][0], nlohmann::json({{"id", 101}, {"count", "3/3"}, {"on", false}, {"aimed", false}}));
