@@ -52,7 +52,7 @@ void GameUI::OnInitialize(engine::Transform* root) {
     FitContentToTallScreen(root);
     if (engine::GameObject* bg = Gobj_SelectBtnBG.Get()) _fightBtnState = bg->GetComponent<GameUI_FightBtnState>();
     if (!_fightBtnState) MDebug::LogError("GameUI: no GameUI_FightBtnState on Content/SelectTip/SelectBtnBG");
-    _euipmentGroup.Build(Gobj_Equipment.Get(), NAME);
+    _euipmentGroup.Build(Gobj_Equipment.Get(), NAME, Life());
     if (UIButton* b = Btn_Fight.Get()) b->OnClick().AddListener([this] { BtnEvnt_Fight(); }, Life());
     if (UIButton* b = Btn_LevelNameBG.Get()) {
         b->SetCDTimer(0.0f);

@@ -24,14 +24,14 @@ bool GameUI_EuipmentGroup::HasSkillState(uint32_t weaponId) { return weaponId >=
 
 // ---- one slot
 
-void GameUI_EuipmentGroup::EquipmentItem::Bind(engine::GameObject* slot, GameUI_EuipmentGroup* group) {
+void GameUI_EuipmentGroup::EquipmentItem::Bind(engine::GameObject* slot, GameUI_EuipmentGroup* group, engine::LifetimeRef owner) {
     _euipmentGroup = group;
     if (!slot) return;
     Btn_Item = slot->GetComponent<UIButton>();
     if (engine::GameObject* icon = slot->Find("icon")) Img_Icon = icon->GetComponent<engine::Image>();
     if (engine::GameObject* num = slot->Find("num")) Txt_Num = num->GetComponent<engine::Text>();
     if (!Btn_Item || !Img_Icon || !Txt_Num) MDebug::LogError("GameUI: the equipment slot " + slot->Name() + " misses its button, \"icon\" or \"num\"");
-    if (UIButton* button = Btn_Item.Get()) button->OnClick().AddListener([this] { OnClick(); }, button->Life());
+    if (UIButton* button = Btn_Item.Get()) button->OnClick().AddListener([this] { OnClick(); }, owner);
 }
 
 void GameUI_EuipmentGroup::EquipmentItem::OnClick() {
@@ -97,11 +97,11 @@ void GameUI_EuipmentGroup::EquipmentItem::RefreshCount(uint32_t id) {
 
 // ---- the bar
 
-void GameUI_EuipmentGroup::Build(engine::GameObject* equipment, const std::string& screen) {
+void GameUI_EuipmentGroup::Build(engine::GameObject* equipment, const std::string& screen, engine::LifetimeRef owner) {
     for (size_t i = 0; i < _equipmentItems.size(); ++i) {
         engine::GameObject* slot = equipment ? equipment->Find(kSlotNames[i]) : nullptr;
         if (!slot) MDebug::LogError(screen + ": no equipment slot Content/Equipment/" + kSlotNames[i]);
-        _equipmentItems[i].Bind(slot, this);
+        _equipmentItems[i].Bind(slot, this, owner);
     }
 }
 

@@ -46,8 +46,8 @@ public:
         engine::Ref<engine::Image> Img_Icon;  // child "icon"
         engine::Ref<engine::Text> Txt_Num;    // child "num"
 
-        // Binds the slot's children and its tap.
-        void Bind(engine::GameObject* slot, GameUI_EuipmentGroup* group);
+        // Binds the slot's children and its tap (which runs while `owner` lives).
+        void Bind(engine::GameObject* slot, GameUI_EuipmentGroup* group, engine::LifetimeRef owner);
         // Shows weapon `id` (0: none).
         void Show(uint32_t id);
         // Forgets the weapon and stops hearing its durability.
@@ -70,8 +70,9 @@ public:
     GameUI_EuipmentGroup(const GameUI_EuipmentGroup&) = delete;
     GameUI_EuipmentGroup& operator=(const GameUI_EuipmentGroup&) = delete;
 
-    // Builds the slots from the children of `equipment`; missing children are logged.
-    void Build(engine::GameObject* equipment, const std::string& screen);
+    // Builds the slots from the children of `equipment`; missing children are logged. The taps
+    // run while `owner` (the screen) lives.
+    void Build(engine::GameObject* equipment, const std::string& screen, engine::LifetimeRef owner);
     // Shows the player's equipped weapons with the screen's atlas.
     void Show(ScreenAtlas* atlas);
     // Listeners off, weapons forgotten; nothing when switched off.
