@@ -3,10 +3,13 @@
 #include "developer/TestUI.h"
 #include "screens/AgeTipUI.h"
 #include "screens/DialogueUI.h"
+#include "screens/GameUI.h"
+#include "screens/HeadUI.h"
 #include "screens/HintUI.h"
 #include "screens/MessageBoxUI.h"
 #include "screens/RewardUI.h"
 #include "screens/SettingUI.h"
+#include "screens/SkillTipUI.h"
 
 namespace UIFramework::Internal {
 
@@ -19,6 +22,9 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<RewardUI>(),
              ScreenEntry<SettingUI>(),
              ScreenEntry<AgeTipUI>(),
+             ScreenEntry<GameUI>(),
+             ScreenEntry<SkillTipUI>(),
+             ScreenEntry<HeadUI>(),
          })
         types.insert(std::move(entry));
 }

@@ -25,7 +25,7 @@ namespace {
 using artgen::Art;
 using artgen::Image;
 
-enum class Shape { Rect, RoundRect, Circle, Diamond, Frame };
+enum class Shape { Rect, RoundRect, Circle, Diamond, Frame, Heart };
 
 struct SpriteSpec {
     const char* path;   // below ABResource, e.g. "Texture/Sprite/UI/btn_blue.png"
@@ -52,6 +52,21 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/UI/icon_music.png",     64, 64, Shape::Diamond,   0xFFFFFFFF, 0,          "UIAtlas"},
     {"Texture/Sprite/UI/icon_sound.png",     64, 64, Shape::Circle,    0xFFFFFFFF, 0,          "UIAtlas"},
     {"Texture/Sprite/UI/icon_vibrate.png",   64, 64, Shape::RoundRect, 0xFFFFFFFF, 0,          "UIAtlas"},
+    // The in-level display: hearts full and empty, the weapon slot and its aimed look, the fight
+    // button (normal, pressed, lit), the settings gear, the head icon, the level banner and the
+    // fight tip's bubble.
+    {"Texture/Sprite/UI/tu_xin_1.png",        72, 64, Shape::Heart,     0xE53935FF, 0x7F1D1DFF, "UIAtlas"},
+    {"Texture/Sprite/UI/tu_xin_2.png",        72, 64, Shape::Heart,     0x4A4A4AFF, 0x9E9E9EFF, "UIAtlas"},
+    {"Texture/Sprite/UI/t_jinengkuang.png",  160,160, Shape::RoundRect, 0x3E2C23E0, 0xC8A165FF, "UIAtlas"},
+    {"Texture/Sprite/UI/t_jinengkuang_b.png",160,160, Shape::RoundRect, 0x6D4C1FE0, 0xFFEB3BFF, "UIAtlas"},
+    {"Texture/Sprite/UI/an_gongji.png",      240,120, Shape::RoundRect, 0xC62828FF, 0xFFCDD2FF, "UIAtlas"},
+    {"Texture/Sprite/UI/an_gongji_an.png",   240,120, Shape::RoundRect, 0x8E1C1CFF, 0xFFCDD2FF, "UIAtlas"},
+    {"Texture/Sprite/UI/an_gongji_liang.png",240,120, Shape::RoundRect, 0xFF7043FF, 0xFFF59DFF, "UIAtlas"},
+    {"Texture/Sprite/UI/an_shezhi_chilun.png",96, 96, Shape::Circle,    0x78909CFF, 0xECEFF1FF, "UIAtlas"},
+    {"Texture/Sprite/UI/tu_touxiang.png",    128,128, Shape::Circle,    0xFFCC80FF, 0x6D4C41FF, "UIAtlas"},
+    {"Texture/Sprite/UI/tu_guanka_di.png",   192, 96, Shape::Frame,     0x3E2723F0, 0xFFD54FFF, "UIAtlas"},
+    {"Texture/Sprite/UI/tu_qipao.png",       160, 72, Shape::RoundRect, 0xFFF8E1FF, 0x8D6E63FF, "UIAtlas"},
+    {"Texture/Sprite/UI/tu_mubiao_di.png",   192, 96, Shape::RoundRect, 0x00000080, 0, "UIAtlas"},
     {"Texture/Sprite/Icon/icon_gold.png",    64, 64, Shape::Circle,    0xF1C40FFF, 0x9A7D0AFF, ""},
     {"Texture/Sprite/Icon/icon_gem.png",     64, 64, Shape::Diamond,   0x9B59B6FF, 0xFFFFFFFF, ""},
     {"Texture/Sprite/Dev/dev_tile_red.png",  96, 96, Shape::Rect,      0xD64541FF, 0x7A1F1CFF, "DevAtlas"},
@@ -304,6 +319,12 @@ bool Inside(Shape shape, int x, int y, int w, int h, int inset) {
             return dx * dx + dy * dy <= 1.0f;
         }
         case Shape::Diamond: return std::fabs(fx - cx) / rx + std::fabs(fy - cy) / ry <= 1.0f;
+        case Shape::Heart: {
+            // (x^2 + y^2 - 1)^3 - x^2 y^3 <= 0, y up, scaled to the box.
+            const float hx = (fx - cx) / rx * 1.15f, hy = (cy - fy) / ry * 1.2f + 0.15f;
+            const float q = hx * hx + hy * hy - 1.0f;
+            return q * q * q - hx * hx * hy * hy * hy <= 0.0f;
+        }
         case Shape::RoundRect: {
             const float rad = std::min(rx, ry) * 0.5f;
             const float qx = std::max(std::fabs(fx - cx) - (rx - rad), 0.0f);

@@ -89,6 +89,7 @@ void InitState::Enter() {
     PlayerData::Instance()->AutoRecoverWeaponDurability();
     Missing("GuideLineManager");
     if (StartLevel > 0) {
+        UIManager::Instance().ShowGameUI("HeadUI");  // the menu that opens it is passed by
         GameLogic::LevelManager::Instance().SetLevelIDToStartLevel(GameLogic::ELevelMode::Normal, StartLevel);
         return;
     }

@@ -36,6 +36,8 @@
 #include "screens/PopupWidgets.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/PlatformServices.h"
+#include "screens/HudReport.h"
+#include "screens/HudWidgets.h"
 
 namespace GameEntry {
 namespace {
@@ -117,6 +119,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     GameLogic::RegisterUnitAnimComponents();
     RegisterPopupWidgets();
     InitState::StartLevel = options.startLevel;
+    RegisterHudWidgets();
     BuildScene(scene, !developer || developer->runsGame);
     PlatformServices::Attach(scene);
     if (developer) developer->build(scene);
@@ -141,6 +144,7 @@ nlohmann::json Report(engine::Scene&) {
     report["screensShown"] = UIManager::Instance().ShownHistory();
     GameLogic::BoardReport(report);
     report["sdk"] = PlatformServices::Report();
+    report["hud"] = HudReport();
     return report;
 }
 

@@ -66,7 +66,7 @@ TEST_F(HintUITest, RowShowsTheWordsTheIconAndTheSecondWords) {
         EXPECT_FLOAT_EQ(item->Txt_info->GetTransform()->LocalPosition().x, -extra / 2.0f) << c.text;
         EXPECT_FLOAT_EQ(Y(item), -70.0f) << c.text;
     }
-    EXPECT_EQ(UIManager::Instance().ShowingViews(), std::vector<std::string>{HintUI::NAME}) << "opened once, never closed";
+    EXPECT_EQ(UIManager::Instance().ShowingViews(), (std::vector<std::string>{"HeadUI", HintUI::NAME})) << "opened once, never closed (the menu keeps the hearts bar)";
 }
 
 TEST_F(HintUITest, RowLeavesAtTheFirstTickTwoSecondsOnAndTakesPointThreeSeconds) {
