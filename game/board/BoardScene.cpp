@@ -17,8 +17,8 @@ namespace GameLogic {
 
 namespace {
 constexpr float kCell = 1.5f;           // slot spacing, world units
-constexpr float kBoardCentreY = -1.5f;  // the board sits a little below the screen's centre
-constexpr float kCameraSize = 10.0f;
+constexpr float kBoardCentreY = 0.0f;   // the board and its door fill the band between the display's top and bottom bars
+constexpr float kCameraSize = 11.0f;
 
 Slot* MakeSlot(engine::Scene& scene, engine::GameObject* parent, const std::string& name, int levelLayer) {
     engine::GameObject* o = scene.CreateObject(name, parent);

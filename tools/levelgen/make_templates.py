@@ -216,14 +216,16 @@ def door(name):
 # ---- level objects (backgrounds, effects)
 
 def background(name, art):
-    return node(name, [], [node("Sprite", [sprite(art, layer=BOTTOM, order=-100)], scale=(18, 32, 1))])
+    return node(name, [], [node("Sprite", [sprite(art, layer=BOTTOM, order=-100)], scale=(20, 36, 1))])
 
 
 def effect(name, art, color, size=1.0, layer=TOP):
-    """A short burst: the picture grows and fades out; the pools hide and reuse the object."""
+    """A short burst: the picture grows and then hides; showing the object again replays it (the pools
+    hide and reuse pooled ones)."""
     burst = {"length": 0.5, "loop": False,
              "curves": [{"path": "Sprite", "property": "scale.x", "keys": [[0, 0.4 * size], [0.5, 1.2 * size]]},
-                        {"path": "Sprite", "property": "scale.y", "keys": [[0, 0.4 * size], [0.5, 1.2 * size]]}]}
+                        {"path": "Sprite", "property": "scale.y", "keys": [[0, 0.4 * size], [0.5, 1.2 * size]]},
+                        {"path": "Sprite", "property": "active", "keys": [[0, 1], [0.45, 1], [0.5, 0]]}]}
     return node(name, [animator({"play": burst}, "play")], [node("Sprite", [sprite(art, layer=layer, order=50, color=color)])])
 
 
