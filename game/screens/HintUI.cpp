@@ -18,7 +18,7 @@ void HintUI::OnShow(const UIArgs& args) {
     // The row background and icon come from the screens' atlas.
     atlas_.Load();
     ResolveIconSprite();
-    MessageCenter::AddListener(MessageID::UI_GAME_SHOW_HINT, Callback<std::string>(this, &HintUI::OnShowHint, "OnShowHint").Under(shown_.Life()));
+    MessageCenter::AddListener(MessageID::UI_GAME_SHOW_HINT, Callback<std::string>(this, &HintUI::OnShowHint, "OnShowHint").Under(ShownLife()));
 }
 
 // The row template names its icon by atlas and frame; the packed sprite from the atlas knows its
@@ -33,7 +33,6 @@ void HintUI::ResolveIconSprite() {
 
 void HintUI::OnClose() {
     HintUIBase::OnClose();
-    shown_.Release();
     atlas_.Release();
 }
 

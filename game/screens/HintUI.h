@@ -36,6 +36,4 @@ private:
     std::vector<engine::Ref<HintItem>> _hintItems;
     std::deque<engine::Ref<HintItem>> _recoveryItems;
     ScreenAtlas atlas_{NAME};
-    // Owner of what the screen listens to while shown; released at close.
-    engine::Lifetime shown_;
 };
