@@ -28,6 +28,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
+#include "screens/PopupWidgets.h"
 
 namespace GameEntry {
 namespace {
@@ -99,6 +100,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     Audio()->Attach(scene);
     RegisterUIWidgets();
     GameLogic::RegisterUnitAnimComponents();
+    RegisterPopupWidgets();
     BuildScene(scene, !developer || developer->runsGame);
     if (developer) developer->build(scene);
     return true;
