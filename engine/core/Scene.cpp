@@ -214,6 +214,9 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, b
                 }
                 cc->awoken_ = cc->started_ = cc->onEnableCalled_ = cc->destroying_ = false;
                 Component* raw = dst->AddComponent(std::move(cc));
+                // A transform copy replaces the new object's own and takes over its placement;
+                // the copy stands where the original stands.
+                if (auto* t = dynamic_cast<Transform*>(raw)) t->CopyPlacementFrom(static_cast<const Transform&>(*sc));
                 ctx.Add(sc, raw);
                 cloned.push_back(raw);
             }

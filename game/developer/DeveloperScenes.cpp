@@ -2,12 +2,14 @@
 
 #include "developer/WidgetsScene.h"
 #include "developer/TestUIScene.h"
+#include "developer/ScreensScene.h"
 
 namespace {
 
 const DeveloperScene kDeveloperScenes[] = {
     {WidgetsScene::NAME, false, &WidgetsScene::Build},
     {TestUIScene::NAME, true, [](engine::Scene& scene) { scene.CreateObject(TestUIScene::NAME)->AddComponent<TestUIScene>(); }},
+    {ScreensScene::NAME, true, &ScreensScene::Build},
 };
 
 }  // namespace

@@ -1,12 +1,24 @@
 // The game's screen classes, by class name: one line per screen class.
 #include "framework/screens/UIManager_GetUIClass.h"
 #include "developer/TestUI.h"
+#include "screens/AgeTipUI.h"
+#include "screens/DialogueUI.h"
+#include "screens/HintUI.h"
+#include "screens/MessageBoxUI.h"
+#include "screens/RewardUI.h"
+#include "screens/SettingUI.h"
 
 namespace UIFramework::Internal {
 
 void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
     for (auto entry : {
              ScreenEntry<TestUI>(),
+             ScreenEntry<HintUI>(),
+             ScreenEntry<MessageBoxUI>(),
+             ScreenEntry<DialogueUI>(),
+             ScreenEntry<RewardUI>(),
+             ScreenEntry<SettingUI>(),
+             ScreenEntry<AgeTipUI>(),
          })
         types.insert(std::move(entry));
 }

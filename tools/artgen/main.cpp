@@ -44,6 +44,13 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/UI/icon_close.png",     48, 48, Shape::Circle,    0xC0392BFF, 0xFFFFFFFF, "UIAtlas"},
     {"Texture/Sprite/UI/red_point.png",      24, 24, Shape::Circle,    0xE53935FF, 0,          "UIAtlas"},
     {"Texture/Sprite/UI/white.png",           8,  8, Shape::Rect,      0xFFFFFFFF, 0,          "UIAtlas"},
+    // The hint and pop-up screens: toast row, speech bubble, the settings switches' icons (white,
+    // tinted grey when off).
+    {"Texture/Sprite/UI/hint_bg.png",        96, 48, Shape::RoundRect, 0x1B1B26E0, 0xD9B45AFF, "UIAtlas"},
+    {"Texture/Sprite/UI/dialogue_bubble.png",160, 96, Shape::RoundRect, 0xFFF8E1FF, 0x8D6E63FF, "UIAtlas"},
+    {"Texture/Sprite/UI/icon_music.png",     64, 64, Shape::Diamond,   0xFFFFFFFF, 0,          "UIAtlas"},
+    {"Texture/Sprite/UI/icon_sound.png",     64, 64, Shape::Circle,    0xFFFFFFFF, 0,          "UIAtlas"},
+    {"Texture/Sprite/UI/icon_vibrate.png",   64, 64, Shape::RoundRect, 0xFFFFFFFF, 0,          "UIAtlas"},
     {"Texture/Sprite/Icon/icon_gold.png",    64, 64, Shape::Circle,    0xF1C40FFF, 0x9A7D0AFF, ""},
     {"Texture/Sprite/Icon/icon_gem.png",     64, 64, Shape::Diamond,   0x9B59B6FF, 0xFFFFFFFF, ""},
     {"Texture/Sprite/Dev/dev_tile_red.png",  96, 96, Shape::Rect,      0xD64541FF, 0x7A1F1CFF, "DevAtlas"},

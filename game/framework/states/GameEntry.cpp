@@ -30,6 +30,7 @@
 #include "units/anim/UnitAnimComponents.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/PlatformServices.h"
+#include "screens/PopupWidgets.h"
 
 namespace GameEntry {
 namespace {
@@ -102,6 +103,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     Audio()->Attach(scene);
     RegisterUIWidgets();
     GameLogic::RegisterUnitAnimComponents();
+    RegisterPopupWidgets();
     BuildScene(scene, !developer || developer->runsGame);
     PlatformServices::Attach(scene);
     if (developer) developer->build(scene);

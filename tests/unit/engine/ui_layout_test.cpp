@@ -211,3 +211,23 @@ TEST_F(UiLayoutTest, ContentSizeFitterTakesPreferredSizeOnRebuild) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(row);
     ExpectVec(row->GetRect().GetSize(), {300, 140}, "both");
 }
+
+// A copied tree keeps where every object stands: plain children at their local placement, rect
+// children at their anchored positions (a row template's icon at the right edge of its label).
+TEST_F(UiLayoutTest, CopiesOfATreeKeepTheirChildrensPlacement) {
+    RectTransform* row = MakeRect("Row");
+    row->SetSizeDelta({400, 100});
+    RectTransform* icon = MakeRect("Icon", row->GetGameObject());
+    icon->SetLayout({1, 0.5f}, {1, 0.5f}, {6, 0}, {80, 80}, {0, 0.5f});
+    GameObject* plain = scene.CreateObject("Plain", row->GetGameObject());
+    plain->GetTransform()->SetLocalPosition({3, -4, 1});
+    plain->GetTransform()->SetLocalScale({2, 2, 1});
+    row->GetGameObject()->SetActive(false);
+
+    GameObject* copy = scene.Instantiate(*row->GetGameObject());
+    auto* copyIcon = copy->Find("Icon")->GetComponent<RectTransform>();
+    ExpectVec(copyIcon->AnchoredPosition(), {6, 0}, "anchored position");
+    ExpectVec(copyIcon->LocalPosition().XY(), {206, 0}, "local position");
+    EXPECT_EQ(copy->Find("Plain")->GetTransform()->LocalPosition(), (Vector3{3, -4, 1}));
+    EXPECT_EQ(copy->Find("Plain")->GetTransform()->LocalScale(), (Vector3{2, 2, 1}));
+}

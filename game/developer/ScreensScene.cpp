@@ -1,0 +1,104 @@
+#include "developer/ScreensScene.h"
+
+#include <string>
+#include <vector>
+
+#include "Config/ConfigRecords.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/screens/UIManager.h"
+#include "framework/states/MDebug.h"
+#include "framework/widgets/UIButton.h"
+#include "screens/AgeTip.h"
+#include "screens/DialogueUI.h"
+#include "screens/HintManager.h"
+#include "screens/RewardUI.h"
+#include "screens/SettingUI.h"
+
+namespace {
+
+constexpr int kUILayer = 5;
+constexpr float kButtonWidth = 520.0f, kButtonHeight = 130.0f, kButtonGap = 40.0f;  // canvas units
+
+engine::RectTransform* AddRect(engine::Scene& scene, engine::GameObject* parent, const char* name) {
+    engine::GameObject* o = scene.CreateObject(name, parent);
+    o->SetLayer(kUILayer);
+    return o->AddComponent<engine::RectTransform>();
+}
+
+// A button of the column: a blue plate with its label (the label never catches touches).
+engine::GameObject* AddButton(engine::Scene& scene, engine::GameObject* column, const char* name, const char* label, float y,
+                              void (*action)()) {
+    engine::RectTransform* rt = AddRect(scene, column, name);
+    rt->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, y}, {kButtonWidth, kButtonHeight}, {0.5f, 0.5f});
+    engine::GameObject* o = rt->GetGameObject();
+    o->AddComponent<engine::Image>()->SetColor({0x3A / 255.0f, 0x7B / 255.0f, 0xD5 / 255.0f, 1.0f});
+    auto* button = o->AddComponent<UIButton>();
+    if (action) button->OnClick().AddListener(action, o->Life());
+    engine::RectTransform* text = AddRect(scene, o, "Label");
+    text->SetLayout({0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f});
+    auto* t = text->GetGameObject()->AddComponent<engine::Text>();
+    t->SetText(label);
+    t->SetFontSize(48);
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->raycastTarget = false;
+    return o;
+}
+
+}  // namespace
+
+void ScreensScene::Build(engine::Scene& scene) {
+    engine::GameObject* canvas = scene.Find("/UIRoot/BottomCanvas");
+    if (!canvas) {
+        MDebug::LogError("screens scene: no /UIRoot/BottomCanvas");
+        return;
+    }
+    engine::RectTransform* column = AddRect(scene, canvas, "ScreensScene");
+    column->SetLayout({0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f});
+    column->GetGameObject()->AddComponent<ScreensScene>();
+
+    struct Entry {
+        const char* name;
+        const char* label;
+        void (*action)();
+    };
+    const Entry entries[] = {
+        {"Hint", "提示", &ScreensScene::ShowHint},
+        {"MessageBox", "对话框", &ScreensScene::ShowMessageBox},
+        {"Dialogue", "对白", &ScreensScene::ShowDialogue},
+        {"Reward", "奖励", &ScreensScene::ShowReward},
+        {"AgeTip", "适龄提示", nullptr},
+        {"Setting", "设置", &ScreensScene::ShowSetting},
+    };
+    const float step = kButtonHeight + kButtonGap;
+    float y = step * (static_cast<float>(std::size(entries)) - 1.0f) / 2.0f;
+    for (const Entry& e : entries) {
+        engine::GameObject* button = AddButton(scene, column->GetGameObject(), e.name, e.label, y, e.action);
+        // The notice opens through its component, as a screen template would carry it.
+        if (!e.action) button->AddComponent<AgeTip>();
+        y -= step;
+    }
+}
+
+void ScreensScene::ShowHint() { HintManager::Instance().ShowHint(kHintText); }
+
+void ScreensScene::ShowMessageBox() {
+    HintManager::Instance().ShowMessageBox(
+        "体力不足，是否观看视频恢复体力？", [] { MDebug::Log("screens scene: message box answered 确定"); },
+        [] { MDebug::Log("screens scene: message box answered 算了"); }, "确定", "算了");
+}
+
+void ScreensScene::ShowDialogue() {
+    const std::vector<std::string> lines = {"勇士，欢迎来到哥布林森林！", "连起同色的方块，再点击攻击。", "收集材料，去铁匠铺打造武器吧！"};
+    UIManager::Instance().ShowGameUI(DialogueUI::NAME, {lines, true});
+}
+
+void ScreensScene::ShowReward() {
+    const std::vector<ResDrop> materials = {{1, 3}, {2, 5}};
+    const std::vector<ResDrop> chests = {{1, 1}};
+    UIManager::Instance().ShowGameUI(RewardUI::NAME, {materials, 2, chests});
+}
+
+void ScreensScene::ShowSetting() { UIManager::Instance().ShowGameUI(SettingUI::NAME, {}); }
