@@ -60,6 +60,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.reportFile) || cl.reportFile.empty()) return fail("--report needs a file");
         } else if (a == "--scene") {
             if (!value(cl.scene) || cl.scene.empty()) return fail("--scene needs a name");
+        } else if (a == "--sdk-answers") {
+            if (!value(cl.sdkAnswersFile) || cl.sdkAnswersFile.empty()) return fail("--sdk-answers needs a file");
+        } else if (a == "--sdk") {
+            if (!value(v) || v.find('=') == std::string::npos) return fail("--sdk needs KEY=VALUE");
+            cl.sdkFlags.push_back(v);
         } else {
             return fail("unknown flag " + a);
         }
@@ -78,5 +83,7 @@ std::string CommandLine::Usage() {
            "  --input FILE            scripted input (touches, back key, pause, resume, quit)\n"
            "  --report FILE           write a JSON summary of the run at exit\n"
            "  --scene NAME            run a developer scene instead of the game\n"
+           "  --sdk-answers FILE      what the SDK stand-in answers (a JSON object of the --sdk keys)\n"
+           "  --sdk KEY=VALUE         one stand-in answer, over the file (repeatable; keys in README)\n"
            "  --help                  this text\n";
 }

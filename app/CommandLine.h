@@ -18,6 +18,8 @@ struct CommandLine {
     std::string inputFile;
     std::string reportFile;
     std::string scene;            // developer scene instead of the game
+    std::string sdkAnswersFile;   // the SDK stand-in's answers (a JSON object)
+    std::vector<std::string> sdkFlags;  // the stand-in's KEY=VALUE settings, over the file
     bool help = false;
 
     // Parses argv. Nothing, with `error` set, on an unknown flag or a bad value.

@@ -14,6 +14,7 @@
 #include "framework/pools/ObjectPoolWithAction.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/screens/UIManager.h"
+#include "platform/GameAnalyticsUtil.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerManager.h"
 #include "progress/RedPointManager.h"
@@ -55,7 +56,7 @@ std::vector<InitState::Step> InitState::ManagerSteps() {
              if (SoundManager* sound = SoundManager::Instance()) sound->Initialize();
          }},
         {"UIManager", [] { UIManager::Instance().Initialize(); }},
-        {"GameAnalyticsUtil", nullptr},
+        {"GameAnalyticsUtil", [] { GameAnalyticsUtil::Initialize(); }},
         {"PlayerData", [] { PlayerData::Instance()->Initialize(); }},
         {"TaskManager", [] { TaskManager::Instance()->Initialize(); }},
         {"BossFactory", nullptr},

@@ -28,6 +28,8 @@
 #include "framework/screens/UIManager.h"
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
+#include "platform/InlandSdkTools.h"
+#include "platform/PlatformServices.h"
 #include "screens/PopupWidgets.h"
 
 namespace GameEntry {
@@ -79,7 +81,7 @@ void BuildScene(engine::Scene& scene, bool runsGame) {
     boardCamera->SetTag("MainCamera");
     boardCamera->GetTransform()->SetLocalPosition({0, 0, -10});
     boardCamera->AddComponent<engine::Camera>()->SetCullingMask(~(1u << kUILayer));
-    scene.CreateObject("InlandSdkTools");
+    scene.CreateObject("InlandSdkTools")->AddComponent<InlandSdkTools>();
     if (runsGame) main->AddComponent<Main>();
 }
 
@@ -94,6 +96,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
             return false;
         }
     }
+    if (!PlatformServices::Prepare({options.sdkAnswersFile, options.sdkFlags}, error)) return false;
     engine::AudioConfig audio;
     audio.headless = options.headless;
     Audio() = std::make_unique<engine::AudioSystem>(engine::CreateAudioBackend(audio));
@@ -102,6 +105,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     GameLogic::RegisterUnitAnimComponents();
     RegisterPopupWidgets();
     BuildScene(scene, !developer || developer->runsGame);
+    PlatformServices::Attach(scene);
     if (developer) developer->build(scene);
     return true;
 }
@@ -122,11 +126,13 @@ nlohmann::json Report(engine::Scene&) {
     report["state"] = GameState::CurStateName();
     report["screens"] = UIManager::Instance().ShowingViews();
     report["screensShown"] = UIManager::Instance().ShownHistory();
+    report["sdk"] = PlatformServices::Report();
     return report;
 }
 
 void Stop(engine::Scene&) {
     GameState::Reset();
+    PlatformServices::Stop();
     // The resource library holds bundles and cached assets of this run; a later run in the same
     // process (tests, benchmarks) starts from a fresh library instead of one whose index is
     // reloaded under its cache.

@@ -3,6 +3,7 @@
 // screen (for scripted taps), and say how the run ended.
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -12,6 +13,8 @@ namespace GameEntry {
 struct Options {
     bool headless = false;
     std::string developerScene;  // empty: the game
+    std::string sdkAnswersFile;          // the SDK stand-in's answers file (empty: none)
+    std::vector<std::string> sdkFlags;   // the stand-in's KEY=VALUE settings, over the file
 };
 
 // Builds the scene the game runs in: "Main" (with the entry component), "/UIRoot" with its three
