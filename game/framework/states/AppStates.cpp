@@ -18,6 +18,7 @@
 #include "progress/PlayerData.h"
 #include "progress/PlayerManager.h"
 #include "progress/RedPointManager.h"
+#include "tutorial/GuideLineManager.h"
 #include "progress/TaskManager.h"
 
 #ifndef PB_CRASH_APP_ID
@@ -85,7 +86,7 @@ void InitState::Enter() {
     }
     if (!skipped.empty()) Missing("manager start-up of " + skipped);
     PlayerData::Instance()->AutoRecoverWeaponDurability();
-    Missing("GuideLineManager");
+    GuideLineManager::Instance().Initialize();
     GameState::ChangeState(MenuState::NAME);
 }
 
