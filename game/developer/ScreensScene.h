@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class GameObject;
 class Scene;
 }
 
@@ -16,6 +17,10 @@ public:
     static constexpr const char* kHintText = "获得#tu_zuanshi#×3";
 
     static void Build(engine::Scene& scene);
+    // A button of a developer column: a blue plate with its label (the label never catches
+    // touches), at canvas y in the column, running `action` on a tap.
+    static engine::GameObject* AddButton(engine::Scene& scene, engine::GameObject* column, const char* name, const char* label, float y,
+                                         void (*action)());
     std::string TypeName() const override { return "ScreensScene"; }
 
     // What each button does.
