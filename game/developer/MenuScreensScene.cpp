@@ -32,7 +32,8 @@ void MenuScreensScene::GiveSample() {
         if (counts[id - 1] > 0) player->ObtainSource(id, counts[id - 1]);
     player->CreateWeapon(101, 3);
     player->CreateWeapon(103, 5);
-    if (!player->isUsedWeapon(101)) player->UseWeapon(101);
+    for (uint32_t id : {101u, 103u})
+        if (!player->isUsedWeapon(id)) player->UseWeapon(id);
     player->ChangeWeaponDurability(103, 2 - player->GetWeaponDurability(103));
     MDebug::Log("menu-screens scene: sample stock given");
 }

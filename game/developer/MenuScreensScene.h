@@ -1,7 +1,7 @@
 #pragma once
 // The developer scene "menu-screens": the game's scene with a column of buttons under
 // "/UIRoot/BottomCanvas/MenuScreensScene/": Sample (gives the player a sample stock: materials,
-// weapons 101 and 103 forged, 101 equipped, 103 worn down to 2), Smithy (opens "SmithyUI") and
+// weapons 101 and 103 forged and equipped, 103 worn down to 2), Smithy (opens "SmithyUI") and
 // Bag (opens "BagUI" as the main menu would).
 #include "engine/core/Component.h"
 
