@@ -7,6 +7,9 @@
 #include "screens/MessageBoxUI.h"
 #include "screens/RewardUI.h"
 #include "screens/SettingUI.h"
+#include "screens/ChestPavilionUI.h"
+#include "screens/ChestDetailUI.h"
+#include "screens/InnUI.h"
 
 namespace UIFramework::Internal {
 
@@ -19,6 +22,9 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<RewardUI>(),
              ScreenEntry<SettingUI>(),
              ScreenEntry<AgeTipUI>(),
+             ScreenEntry<ChestPavilionUI>(),
+             ScreenEntry<ChestDetailUI>(),
+             ScreenEntry<InnUI>(),
          })
         types.insert(std::move(entry));
 }
