@@ -30,8 +30,6 @@ void ChestDetailUI::OnInitialize(engine::Transform* root) {
         canvasGroup = panel->GetComponent<engine::CanvasGroup>();
         RTContent = panel->GetComponent<engine::RectTransform>();
     }
-    if (engine::Transform* mid = UIManager::Instance().MiddleCanvas())
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(mid)) HalfSize = {rt->Width() / 2.0f, rt->Height() / 2.0f};
     if (engine::RectTransform* rt = RTContent.Get()) OffsetMaxSize = {rt->Width(), rt->Height()};
     curOffset = {OffsetMaxSize.x / 2.0f, OffsetMaxSize.y / 2.0f};
 }
@@ -97,10 +95,13 @@ SourceItem* ChestDetailUI::CellAt(size_t i) {
 
 void ChestDetailUI::Place() {
     engine::RectTransform* panel = RTContent.Get();
-    engine::GameObject* panelObj = Gobj_BGContent.Get();
-    engine::GameObject* parent = panelObj ? panelObj->GetParent() : nullptr;
-    if (!panel || !parent) return;
-    const engine::Vector3 local = parent->GetTransform()->InverseTransformPoint(ClickPointPos);
+    engine::Transform* canvas = UIManager::Instance().MiddleCanvas();
+    if (!panel || !canvas) return;
+    // Read here rather than once: the canvas takes its scaled size in the frames after start-up.
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(canvas)) HalfSize = {rt->Width() / 2.0f, rt->Height() / 2.0f};
+    // The panel's parent "Content" covers the canvas, centred: its anchored position is a point
+    // of the canvas's local space.
+    const engine::Vector3 local = canvas->InverseTransformPoint(ClickPointPos);
     const engine::Vector2 p{local.x, local.y};
     if ((curOffset.y > 0 && p.y + OffsetMaxSize.y > HalfSize.y) || (curOffset.y < 0 && p.y - OffsetMaxSize.y < -HalfSize.y))
         curOffset.y = -curOffset.y;

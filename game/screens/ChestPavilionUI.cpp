@@ -84,6 +84,9 @@ void ChestPavilionUI::OnShow(const UIArgs& args) {
     MessageCenter::AddListener(MessageID::UI_CHEST_DETAIL_CHANGE,
                                Callback<>(this, "UpdateChooseMarks", [this] { UpdateChooseMarks(); }).Under(shown_.Life()));
     uiAtlas.Load();
+    // No detail is open over a pavilion that is just opening (a detail closed by other means than
+    // its mask leaves its index behind, and the first tap on that chest would only clear it).
+    ChestDetailUI::CurPosIdx = ChestDetailUI::kNone;
     UpdateChestList();
     isopening = false;
 }
