@@ -18,6 +18,7 @@
 #include "framework/states/MDebug.h"
 #include "framework/widgets/PassEventButton.h"
 #include "screens/ScreenArgs.h"
+#include "screens/ScreenCells.h"
 #include "screens/SourceItem.h"
 
 using Extend::Event::Callback;
@@ -77,21 +78,7 @@ void ChestDetailUI::OnClose() {
     uiAtlas.Release();
 }
 
-SourceItem* ChestDetailUI::CellAt(size_t i) {
-    if (i < allsource.size()) return allsource[i].Get();
-    engine::GameObject* tpl = Gobj_SourceItem.Get();
-    if (!tpl) return nullptr;
-    engine::GameObject* copy = CommonFunction::CopyTemplate(tpl, tpl->GetParent());
-    SourceItem* cell = copy ? copy->GetComponent<SourceItem>() : nullptr;
-    if (!cell) {
-        MDebug::LogError(std::string(NAME) + ": the material cell template has no SourceItem");
-        if (copy && copy->GetScene()) copy->GetScene()->Destroy(copy);
-        return nullptr;
-    }
-    copy->SetName(tpl->Name() + "_" + std::to_string(i));
-    allsource.emplace_back(cell);
-    return cell;
-}
+SourceItem* ChestDetailUI::CellAt(size_t i) { return ScreenCellAt(allsource, Gobj_SourceItem.Get(), i, NAME); }
 
 void ChestDetailUI::Place() {
     engine::RectTransform* panel = RTContent.Get();

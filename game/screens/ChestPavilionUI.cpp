@@ -29,6 +29,7 @@
 #include "screens/ChestDetailUI.h"
 #include "screens/ChestItem.h"
 #include "screens/RewardUI.h"
+#include "screens/ScreenCells.h"
 
 using Extend::Event::Callback;
 
@@ -141,21 +142,7 @@ void ChestPavilionUI::UpdateChestList() {
     UpdateChooseMarks();
 }
 
-ChestItem* ChestPavilionUI::CellAt(size_t i) {
-    if (i < chestItemList_.size()) return chestItemList_[i].Get();
-    engine::GameObject* tpl = Gobj_ChestItem.Get();
-    if (!tpl) return nullptr;
-    engine::GameObject* copy = CommonFunction::CopyTemplate(tpl, tpl->GetParent());
-    ChestItem* cell = copy ? copy->GetComponent<ChestItem>() : nullptr;
-    if (!cell) {
-        MDebug::LogError(std::string(NAME) + ": the cell template has no ChestItem");
-        if (copy && copy->GetScene()) copy->GetScene()->Destroy(copy);
-        return nullptr;
-    }
-    copy->SetName(tpl->Name() + "_" + std::to_string(i));
-    chestItemList_.emplace_back(cell);
-    return cell;
-}
+ChestItem* ChestPavilionUI::CellAt(size_t i) { return ScreenCellAt(chestItemList_, Gobj_ChestItem.Get(), i, NAME); }
 
 void ChestPavilionUI::ShowCurChest(uint32_t chestId) {
     curChestID_ = chestId;

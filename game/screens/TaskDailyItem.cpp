@@ -24,6 +24,7 @@
 #include "resources/ResourceManager.h"
 #include "screens/InnUI.h"
 #include "screens/ScreenAtlas.h"
+#include "screens/ScreenCells.h"
 #include "screens/SourceItem.h"
 
 using Extend::Event::Callback;
@@ -114,21 +115,7 @@ void TaskDailyItem::SetIcon() {
     if (frame) frame->SetActive(true);
 }
 
-SourceItem* TaskDailyItem::AwardAt(size_t i) {
-    if (i < awardList_.size()) return awardList_[i].Get();
-    engine::GameObject* tpl = AwardItem.Get();
-    if (!tpl) return nullptr;
-    engine::GameObject* copy = CommonFunction::CopyTemplate(tpl, tpl->GetParent());
-    SourceItem* cell = copy ? copy->GetComponent<SourceItem>() : nullptr;
-    if (!cell) {
-        MDebug::LogError("TaskDailyItem: the reward cell template has no SourceItem");
-        if (copy && copy->GetScene()) copy->GetScene()->Destroy(copy);
-        return nullptr;
-    }
-    copy->SetName(tpl->Name() + "_" + std::to_string(i));
-    awardList_.emplace_back(cell);
-    return cell;
-}
+SourceItem* TaskDailyItem::AwardAt(size_t i) { return ScreenCellAt(awardList_, AwardItem.Get(), i, "TaskDailyItem"); }
 
 void TaskDailyItem::SetRewards() {
     const Config::ConfigManger& config = Config::ConfigManger::Instance();

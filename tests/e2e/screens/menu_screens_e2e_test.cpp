@@ -18,15 +18,6 @@
 
 namespace {
 
-bool Near(SDL_Color c, uint32_t rgb, int tolerance) {
-    return std::abs(c.r - static_cast<int>((rgb >> 16) & 0xFF)) <= tolerance && std::abs(c.g - static_cast<int>((rgb >> 8) & 0xFF)) <= tolerance &&
-           std::abs(c.b - static_cast<int>(rgb & 0xFF)) <= tolerance;
-}
-
-int Around(const test::Screenshot& s, int x, int y, int r, uint32_t rgb, int tolerance = 24) {
-    return s.Count(x - r, y - r, x + r, y + r, [&](SDL_Color c) { return Near(c, rgb, tolerance); });
-}
-
 constexpr uint32_t kWoodChest = 0x9C6B3C, kGoldChest = 0xFFB300, kTitleGold = 0xFFD54F, kGreenButton = 0x3FAE5A,
                    kGreyButton = 0x8A8A8A, kRowBg = 0x4E3B2A, kBackground = 0x241E36;
 
@@ -71,29 +62,29 @@ TEST_F(MenuScreensEndToEnd, PavilionWithADetailAndTheInnAnswerTheirButtons) {
     // Pavilion: the head (wood) chest large at the top, the gold chest in the third cell.
     test::Screenshot pavilion = Shot("pavilion");
     ASSERT_TRUE(pavilion.s);
-    EXPECT_GT(Around(pavilion, 270, 230, 30, kWoodChest, 30), 400);
-    EXPECT_GT(Around(pavilion, 390, 570, 20, kGoldChest, 40), 300);
-    EXPECT_GT(Around(pavilion, 140, 880, 30, kGreyButton, 12), 1500) << "the close button";
-    EXPECT_EQ(Around(pavilion, 340, 456, 30, kTitleGold, 40), 0) << "no detail yet";
+    EXPECT_GT(pavilion.Around(270, 230, 30, kWoodChest, 30), 400);
+    EXPECT_GT(pavilion.Around(390, 570, 20, kGoldChest, 40), 300);
+    EXPECT_GT(pavilion.Around(140, 880, 30, kGreyButton, 12), 1500) << "the close button";
+    EXPECT_EQ(pavilion.Around(340, 456, 30, kTitleGold, 40), 0) << "no detail yet";
     // Detail of the second chest above it and to the right, its gold title on the dark panel.
     test::Screenshot detail = Shot("detail");
     ASSERT_TRUE(detail.s);
-    EXPECT_GT(Around(detail, 330, 456, 30, kTitleGold, 40), 40);
-    EXPECT_GT(Around(detail, 480, 500, 10, 0x2B2340, 20), 100);
+    EXPECT_GT(detail.Around(330, 456, 30, kTitleGold, 40), 40);
+    EXPECT_GT(detail.Around(480, 500, 10, 0x2B2340, 20), 100);
     // One tap on the close button through the detail's mask: both gone, the scene's buttons back.
     test::Screenshot back = Shot("back");
     ASSERT_TRUE(back.s);
-    EXPECT_EQ(Around(back, 270, 230, 30, kWoodChest, 30), 0);
-    EXPECT_EQ(Around(back, 330, 456, 30, kTitleGold, 40), 0);
+    EXPECT_EQ(back.Around(270, 230, 30, kWoodChest, 30), 0);
+    EXPECT_EQ(back.Around(330, 456, 30, kTitleGold, 40), 0);
     // Inn: the green rest button at the top right, task rows on their brown plates.
     test::Screenshot innShot = Shot("inn");
     ASSERT_TRUE(innShot.s);
-    EXPECT_GT(Around(innShot, 400, 165, 20, kGreenButton, 12), 600);
-    EXPECT_GT(Around(innShot, 250, 470, 20, kRowBg, 20), 800);
-    EXPECT_GT(Around(innShot, 270, 60, 200, kBackground, 8), 10000);
+    EXPECT_GT(innShot.Around(400, 165, 20, kGreenButton, 12), 600);
+    EXPECT_GT(innShot.Around(250, 470, 20, kRowBg, 20), 800);
+    EXPECT_GT(innShot.Around(270, 60, 200, kBackground, 8), 10000);
     test::Screenshot end = Shot("end");
     ASSERT_TRUE(end.s);
-    EXPECT_EQ(Around(end, 400, 165, 20, kGreenButton, 12), 0) << "the inn closed";
+    EXPECT_EQ(end.Around(400, 165, 20, kGreenButton, 12), 0) << "the inn closed";
 }
 
 }  // namespace
