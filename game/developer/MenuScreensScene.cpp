@@ -8,6 +8,15 @@
 #include "framework/screens/UIManager.h"
 #include "framework/states/MDebug.h"
 #include "progress/PlayerData.h"
+#include "screens/BagUI.h"
+#include "screens/ChestPavilionUI.h"
+#include "screens/InnUI.h"
+#include "screens/SmithyUI.h"
+
+namespace {
+constexpr int kUILayer = 5;
+constexpr float kButtonStep = 170.0f;  // canvas units between the buttons' centres
+}  // namespace
 
 void MenuScreensScene::Build(engine::Scene& scene) {
     engine::GameObject* canvas = scene.Find("/UIRoot/BottomCanvas");
@@ -16,13 +25,25 @@ void MenuScreensScene::Build(engine::Scene& scene) {
         return;
     }
     engine::GameObject* column = scene.CreateObject("MenuScreensScene", canvas);
-    column->SetLayer(5);
+    column->SetLayer(kUILayer);
     column->AddComponent<engine::RectTransform>()->SetLayout({0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f});
     column->AddComponent<MenuScreensScene>();
-    ScreensScene::AddButton(scene, column, "Sample", "样例数据", 170.0f, &MenuScreensScene::GiveSample);
-    ScreensScene::AddButton(scene, column, "Smithy", "铁匠铺", 0.0f, &MenuScreensScene::ShowSmithy);
-    ScreensScene::AddButton(scene, column, "Bag", "背包", -170.0f, &MenuScreensScene::ShowBag);
+    ScreensScene::AddButton(scene, column, "Chests", "三个宝箱", kButtonStep, &MenuScreensScene::AddChests);
+    ScreensScene::AddButton(scene, column, "ChestPavilion", "宝箱阁", 0.0f, &MenuScreensScene::ShowChestPavilion);
+    ScreensScene::AddButton(scene, column, "Inn", "客栈", -kButtonStep, &MenuScreensScene::ShowInn);
+    ScreensScene::AddButton(scene, column, "Sample", "样例数据", -2 * kButtonStep, &MenuScreensScene::GiveSample);
+    ScreensScene::AddButton(scene, column, "Smithy", "铁匠铺", -3 * kButtonStep, &MenuScreensScene::ShowSmithy);
+    ScreensScene::AddButton(scene, column, "Bag", "背包", -4 * kButtonStep, &MenuScreensScene::ShowBag);
 }
+
+void MenuScreensScene::AddChests() {
+    if (PlayerData* player = PlayerData::Instance())
+        for (uint32_t id : {1u, 2u, 3u}) player->AddChest(id);
+}
+
+void MenuScreensScene::ShowChestPavilion() { UIManager::Instance().ShowGameUI(ChestPavilionUI::NAME); }
+
+void MenuScreensScene::ShowInn() { UIManager::Instance().ShowGameUI(InnUI::NAME); }
 
 void MenuScreensScene::GiveSample() {
     PlayerData* player = PlayerData::Instance();
@@ -38,6 +59,6 @@ void MenuScreensScene::GiveSample() {
     MDebug::Log("menu-screens scene: sample stock given");
 }
 
-void MenuScreensScene::ShowSmithy() { UIManager::Instance().ShowGameUI("SmithyUI"); }
+void MenuScreensScene::ShowSmithy() { UIManager::Instance().ShowGameUI(SmithyUI::NAME); }
 
-void MenuScreensScene::ShowBag() { UIManager::Instance().ShowGameUI("BagUI", UIArgs{std::string("MenuUI")}); }
+void MenuScreensScene::ShowBag() { UIManager::Instance().ShowGameUI(BagUI::NAME, UIArgs{std::string("MenuUI")}); }

@@ -30,8 +30,9 @@ engine::RectTransform* AddRect(engine::Scene& scene, engine::GameObject* parent,
 
 }  // namespace
 
+// A button of the column: a blue plate with its label (the label never catches touches).
 engine::GameObject* ScreensScene::AddButton(engine::Scene& scene, engine::GameObject* column, const char* name, const char* label, float y,
-                                            void (*action)()) {
+                              void (*action)()) {
     engine::RectTransform* rt = AddRect(scene, column, name);
     rt->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, y}, {kButtonWidth, kButtonHeight}, {0.5f, 0.5f});
     engine::GameObject* o = rt->GetGameObject();

@@ -9,16 +9,6 @@
 #include "screens/ScreenAtlas.h"
 #include "screens/SourceItem.h"
 
-engine::GameObject* CellList::CopyCell(engine::GameObject* tpl, size_t i) {
-    engine::GameObject* copy = tpl ? CommonFunction::CopyTemplate(tpl, tpl->GetParent()) : nullptr;
-    if (copy) copy->SetName(tpl->Name() + "_" + std::to_string(i));
-    return copy;
-}
-
-void CellList::LogNoCell(const std::string& screen, const std::string& what) {
-    MDebug::LogError(screen + ": the cell template " + what + " is missing or has no cell component");
-}
-
 std::vector<ResDrop> CellList::FillCosts(std::vector<engine::Ref<SourceItem>>& cells, engine::GameObject* tpl,
                                          const std::vector<ResDrop>& costs, ScreenAtlas& atlas, const std::string& screen) {
     std::vector<ResDrop> shown;

@@ -1,12 +1,14 @@
 #pragma once
-// List cells copied from an inactive template row: copies are made only as the list grows, sit
-// under the template's parent, and are named "{template}_{i}" from 0, so a test or an input
-// script reaches any cell by path. Cells past the shown count are hidden, never destroyed.
+// List cells copied from an inactive template row (ScreenCellAt): copies are made only as the list
+// grows, sit under the template's parent, and are named "{template}_{i}" from 0, so a test or an
+// input script reaches any cell by path. Cells past the shown count are hidden, never destroyed.
+// The cost cells of the smithy and the bag are filled and coloured here.
 #include <string>
 #include <vector>
 
 #include "Config/ConfigRecords.h"
 #include "engine/core/Ref.h"
+#include "screens/ScreenCells.h"
 
 namespace engine {
 class GameObject;
@@ -16,10 +18,11 @@ class SourceItem;
 
 namespace CellList {
 
-// The copy at index i (made, with those before it, when missing) or nullptr, logged with the
-// screen's name, without a template or when the template has no T.
+// The copy at index i (ScreenCellAt: made when i reaches the list's size).
 template <class T>
-T* At(std::vector<engine::Ref<T>>& cells, engine::GameObject* tpl, size_t i, const std::string& screen);
+T* At(std::vector<engine::Ref<T>>& cells, engine::GameObject* tpl, size_t i, const std::string& screen) {
+    return ScreenCellAt(cells, tpl, i, screen);
+}
 
 // Hides the cells from index `shown` on.
 template <class T>
@@ -33,27 +36,7 @@ std::vector<ResDrop> FillCosts(std::vector<engine::Ref<SourceItem>>& cells, engi
 // ColorNotEnough.
 void ColorCosts(std::vector<engine::Ref<SourceItem>>& cells, const std::vector<ResDrop>& shown);
 
-// Implementation detail of At: the copy of tpl named "{name}_{i}", or nullptr.
-engine::GameObject* CopyCell(engine::GameObject* tpl, size_t i);
-void LogNoCell(const std::string& screen, const std::string& what);
-
 }  // namespace CellList
-
-#include "engine/core/GameObject.h"
-
-template <class T>
-T* CellList::At(std::vector<engine::Ref<T>>& cells, engine::GameObject* tpl, size_t i, const std::string& screen) {
-    while (cells.size() <= i) {
-        engine::GameObject* copy = CopyCell(tpl, cells.size());
-        T* cell = copy ? copy->GetComponent<T>() : nullptr;
-        if (!cell) {
-            LogNoCell(screen, tpl ? tpl->Name() : std::string("(none)"));
-            return nullptr;
-        }
-        cells.emplace_back(cell);
-    }
-    return cells[i].Get();
-}
 
 template <class T>
 void CellList::HideFrom(std::vector<engine::Ref<T>>& cells, size_t shown) {

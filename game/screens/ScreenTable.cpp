@@ -9,6 +9,9 @@
 #include "screens/RewardUI.h"
 #include "screens/SettingUI.h"
 #include "screens/SmithyUI.h"
+#include "screens/ChestPavilionUI.h"
+#include "screens/ChestDetailUI.h"
+#include "screens/InnUI.h"
 
 namespace UIFramework::Internal {
 
@@ -23,6 +26,9 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<AgeTipUI>(),
              ScreenEntry<SmithyUI>(),
              ScreenEntry<BagUI>(),
+             ScreenEntry<ChestPavilionUI>(),
+             ScreenEntry<ChestDetailUI>(),
+             ScreenEntry<InnUI>(),
          })
         types.insert(std::move(entry));
 }

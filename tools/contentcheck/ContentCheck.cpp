@@ -50,6 +50,13 @@ const std::set<int32_t> kFedTaskTypes = {1, 2, 4, 5, 7, 8, 9, 10, 11};
 constexpr uint32_t kGuideTaskId = 99;
 constexpr uint32_t kGuideChestId = 999;
 constexpr uint32_t kGuideWeaponId = 101;
+// The inn's claim effect, a screen template the code names.
+constexpr const char* kInnClaimEffect = "UI_Eff_Renwu";
+
+// Object templates that exist now: one named but missing fails the check, as a sprite does.
+bool IsBuiltTemplate(const AssetRef& ref) {
+    return ref.kind == "screen template" && (ref.name.rfind("OpenBox_", 0) == 0 || ref.name == kInnClaimEffect);
+}
 
 int Placeholders(const std::string& text) {
     int n = 0;
@@ -359,7 +366,7 @@ std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir) {
     CheckTuning(c, dataDir);
     ConfigManger::Instance().Clear();
     for (const auto& ref : ReferencedAssets(dataDir))
-        if (!ref.found && (ref.kind == "sprite" || ref.kind == "sound"))
+        if (!ref.found && (ref.kind == "sprite" || ref.kind == "sound" || IsBuiltTemplate(ref)))
             c.Fail(ref.where, ref.kind + " \"" + ref.name + "\" is not in the bundles (wanted " + ref.wanted + ")");
     return errors;
 }
@@ -497,6 +504,7 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
                           S::EffectName::Color1Attack, S::EffectName::PlantBossAttackRange, S::EffectName::GoblinAnger, S::EffectName::PlayerRevive})
         add("level template", s, "Const");
     add("monster template", S::MonsterName::Tentacle, "Const::MonsterName");
+    add("screen template", kInnClaimEffect, "InnUI claim effect");
 
     std::set<std::string> spriteNames;
     const auto paths = IndexedAssets(dataDir, spriteNames);

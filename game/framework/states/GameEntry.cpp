@@ -31,7 +31,7 @@
 #include "platform/InlandSdkTools.h"
 #include "platform/PlatformServices.h"
 #include "screens/PopupWidgets.h"
-#include "screens/MenuWidgets.h"
+#include "screens/MenuScreenWidgets.h"
 
 namespace GameEntry {
 namespace {
@@ -105,7 +105,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     RegisterUIWidgets();
     GameLogic::RegisterUnitAnimComponents();
     RegisterPopupWidgets();
-    RegisterMenuWidgets();
+    RegisterMenuScreenWidgets();
     BuildScene(scene, !developer || developer->runsGame);
     PlatformServices::Attach(scene);
     if (developer) developer->build(scene);

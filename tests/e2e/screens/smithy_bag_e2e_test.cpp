@@ -30,7 +30,7 @@ int InBox(const test::Screenshot& s, int x0, int y0, int x1, int y1, uint32_t rg
 
 constexpr uint32_t kGold = 0xFFD54F, kLockText = 0xFF8A65, kShovel = 0x90A4AE;
 
-class MenuScreensEndToEnd : public ::testing::Test {
+class SmithyBagEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::string scene = "/UIRoot/BottomCanvas/MenuScreensScene/", smithy = "/UIRoot/BottomCanvas/SmithyUI/Content/",
@@ -60,7 +60,7 @@ protected:
     test::AppRun run;
 };
 
-TEST_F(MenuScreensEndToEnd, SmithyAndBagOpenInTheirPlacesAndTheirButtonsAnswer) {
+TEST_F(SmithyBagEndToEnd, SmithyAndBagOpenInTheirPlacesAndTheirButtonsAnswer) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("input script: no object at"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("menu-screens scene: sample stock given"), std::string::npos);

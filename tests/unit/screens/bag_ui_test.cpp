@@ -12,7 +12,7 @@
 #include "screens/BagUI.h"
 #include "screens/HintUI.h"
 #include "screens/SourceItem.h"
-#include "unit/screens/MenuScreensFixture.h"
+#include "unit/screens/SmithyBagFixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr const char* kBag = "BagUI";
 constexpr const char* kPos0 = "Content/Board/Equip/line1/Pos0";
 constexpr const char* kPos1 = "Content/Board/Equip/line1/Pos1";
 
-class BagUITest : public test::MenuScreensFixture {
+class BagUITest : public test::SmithyBagFixture {
 protected:
     BagUI* Bag() { return dynamic_cast<BagUI*>(UIManager::Instance().GetUIByName(kBag)); }
     bool DetailsFlag() {

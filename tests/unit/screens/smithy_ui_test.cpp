@@ -16,7 +16,7 @@
 #include "screens/SourceItem.h"
 #include "screens/WeaponEffect.h"
 #include "screens/WeaponItem.h"
-#include "unit/screens/MenuScreensFixture.h"
+#include "unit/screens/SmithyBagFixture.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ constexpr const char* kSmithy = "SmithyUI";
 constexpr const char* kTop = "Content/BGTop/";
 const std::string kCells = "Content/BGContent/ScrollView/Viewport/ContentItem/WeaponItem_";
 
-class SmithyUITest : public test::MenuScreensFixture {
+class SmithyUITest : public test::SmithyBagFixture {
 protected:
     void SetUp() override {
-        MenuScreensFixture::SetUp();
+        SmithyBagFixture::SetUp();
         MessageCenter::AddListener(MessageID::UI_GAME_SHOW_HINT, Extend::Event::Callback<std::string>([this](const std::string& t) { hints.push_back(t); }).Under(hintsLife_.Life()));
         for (uint32_t id = 1; id <= 8; ++id) SetSource(id, 0);
     }
