@@ -28,8 +28,10 @@ engine::RectTransform* AddRect(engine::Scene& scene, engine::GameObject* parent,
     return o->AddComponent<engine::RectTransform>();
 }
 
+}  // namespace
+
 // A button of the column: a blue plate with its label (the label never catches touches).
-engine::GameObject* AddButton(engine::Scene& scene, engine::GameObject* column, const char* name, const char* label, float y,
+engine::GameObject* ScreensScene::AddButton(engine::Scene& scene, engine::GameObject* column, const char* name, const char* label, float y,
                               void (*action)()) {
     engine::RectTransform* rt = AddRect(scene, column, name);
     rt->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, y}, {kButtonWidth, kButtonHeight}, {0.5f, 0.5f});
@@ -46,8 +48,6 @@ engine::GameObject* AddButton(engine::Scene& scene, engine::GameObject* column, 
     t->raycastTarget = false;
     return o;
 }
-
-}  // namespace
 
 void ScreensScene::Build(engine::Scene& scene) {
     engine::GameObject* canvas = scene.Find("/UIRoot/BottomCanvas");

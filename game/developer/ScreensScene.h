@@ -7,8 +7,9 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 class ScreensScene : public engine::Component {
 public:
@@ -16,6 +17,10 @@ public:
     static constexpr const char* kHintText = "获得#tu_zuanshi#×3";
 
     static void Build(engine::Scene& scene);
+    // A button of a developer column: a blue plate of 520 x 130 at height y with its label (the
+    // label never catches touches); the action runs on a click.
+    static engine::GameObject* AddButton(engine::Scene& scene, engine::GameObject* column, const char* name, const char* label, float y,
+                                         void (*action)());
     std::string TypeName() const override { return "ScreensScene"; }
 
     // What each button does.

@@ -2,6 +2,7 @@
 #include "framework/screens/UIManager_GetUIClass.h"
 #include "developer/TestUI.h"
 #include "screens/AgeTipUI.h"
+#include "screens/BagUI.h"
 #include "screens/DialogueUI.h"
 #include "screens/GameUI.h"
 #include "screens/HeadUI.h"
@@ -10,6 +11,10 @@
 #include "screens/RewardUI.h"
 #include "screens/SettingUI.h"
 #include "screens/SkillTipUI.h"
+#include "screens/SmithyUI.h"
+#include "screens/ChestPavilionUI.h"
+#include "screens/ChestDetailUI.h"
+#include "screens/InnUI.h"
 
 namespace UIFramework::Internal {
 
@@ -25,6 +30,11 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<GameUI>(),
              ScreenEntry<SkillTipUI>(),
              ScreenEntry<HeadUI>(),
+             ScreenEntry<SmithyUI>(),
+             ScreenEntry<BagUI>(),
+             ScreenEntry<ChestPavilionUI>(),
+             ScreenEntry<ChestDetailUI>(),
+             ScreenEntry<InnUI>(),
          })
         types.insert(std::move(entry));
 }

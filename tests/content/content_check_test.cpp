@@ -80,6 +80,12 @@ TEST(ContentCheck, DanglingReferencesAreNamed) {
         {"MonsterData", 301, "SoundHurt", "snake_nowhere",
          "Config/MonsterData row 301, field SoundHurt: sound \"snake_nowhere\" is not in the bundles (wanted "
          "Assets/ABResource/Sound/snake_nowhere.wav, .mp3 or .ogg)"},
+        {"ChestData", 2, "OpenBox", "OpenBox_9",
+         "Config/ChestData row 2, field OpenBox: screen template \"OpenBox_9\" is not in the bundles (wanted "
+         "Assets/ABResource/Prefab/UI/OpenBox_9.prefab)"},
+        {"EquipData", 103, "ShowEffect", "Weapon_909",
+         "Config/EquipData row 103, field ShowEffect: screen template \"Weapon_909\" is not in the bundles (wanted "
+         "Assets/ABResource/Prefab/UI/Weapon_909.prefab)"},
     };
     for (const auto& c : cases) {
         DataCopy data;

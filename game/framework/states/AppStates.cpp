@@ -20,6 +20,7 @@
 #include "progress/PlayerData.h"
 #include "progress/PlayerManager.h"
 #include "progress/RedPointManager.h"
+#include "tutorial/GuideLineManager.h"
 #include "progress/TaskManager.h"
 
 #ifndef PB_CRASH_APP_ID
@@ -87,7 +88,7 @@ void InitState::Enter() {
     }
     if (!skipped.empty()) Missing("manager start-up of " + skipped);
     PlayerData::Instance()->AutoRecoverWeaponDurability();
-    Missing("GuideLineManager");
+    GuideLineManager::Instance().Initialize();
     if (StartLevel > 0) {
         UIManager::Instance().ShowGameUI("HeadUI");  // the menu that opens it is passed by
         GameLogic::LevelManager::Instance().SetLevelIDToStartLevel(GameLogic::ELevelMode::Normal, StartLevel);

@@ -38,6 +38,7 @@
 #include "platform/PlatformServices.h"
 #include "screens/HudReport.h"
 #include "screens/HudWidgets.h"
+#include "screens/MenuScreenWidgets.h"
 
 namespace GameEntry {
 namespace {
@@ -120,6 +121,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     RegisterPopupWidgets();
     InitState::StartLevel = options.startLevel;
     RegisterHudWidgets();
+    RegisterMenuScreenWidgets();
     BuildScene(scene, !developer || developer->runsGame);
     PlatformServices::Attach(scene);
     if (developer) developer->build(scene);
