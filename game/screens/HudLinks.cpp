@@ -2,7 +2,7 @@
 
 #include "board/LevelControl.h"
 #include "board/LevelManager.h"
-#include "progress/PlayerData.h"
+#include "tutorial/GuideLineManager.h"
 
 namespace {
 
@@ -32,10 +32,7 @@ HudLevelInfo ReadRunningLevel() {
     return info;
 }
 
-int SavedGuideProgress() {
-    PlayerData* data = PlayerData::Instance();
-    return data ? data->CurMainLineGuideID() : 0;
-}
+int SavedGuideProgress() { return GuideLineManager::Instance().CurMainLineGuideID(); }
 
 }  // namespace
 
@@ -56,6 +53,7 @@ int HudLinks::CurMainLineGuideID() { return CurGuideLineID(); }
 void HudLinks::ShowGuide(int guide, int step) {
     const Links& links = TheLinks();
     if (links.showGuide) links.showGuide(guide, step);
+    else GuideLineManager::Instance().ShowGuide(static_cast<GuideLineID>(guide), step);
 }
 
 void HudLinks::UseLevel(std::function<HudLevelInfo()> read) { TheLinks().level = std::move(read); }
