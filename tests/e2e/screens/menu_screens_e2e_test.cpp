@@ -30,9 +30,12 @@ protected:
             << "10 tap-object " << scene << "Chests\n"
             << "20 tap-object " << scene << "ChestPavilion\n"
             << "60 tap-object " << pav << "Content/BGContent/ScrollView/Viewport/ContentItem/ChestItem_1\n"
+            << "75 tap-object " << pav << "Content/BGTop/CurChestIcon/BtnCurChestChoose\n"
+            << "88 tap-object " << pav << "Content/BGBtm/Bag\n"
             << "100 tap-object " << pav << "Content/BGBtm/Close\n"
             << "140 tap-object " << scene << "Inn\n"
             << "180 tap-object " << inn << "Content/BGTop/Rest\n"
+            << "200 tap-object " << inn << "Content/BGBtm/Bag\n"
             << "220 tap-object " << inn << "Content/BGContent/ScrollView/Viewport/ContentDaily/0/BtnGet\n"
             << "320 tap-object /UIRoot/MiddleCanvas/RewardUI/Content/Board/Btn/Sure\n"
             << "360 tap-object " << inn << "Content/BGBtm/Close\n";
@@ -40,7 +43,7 @@ protected:
         std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "400",
                                          "--data-dir", (dir.path() / "data").string(), "--scene", "menu-screens",
                                          "--input", (dir.path() / "input.txt").string(), "--report", (dir.path() / "report.json").string()};
-        const std::pair<int, const char*> shots[] = {{50, "pavilion"}, {90, "detail"}, {130, "back"}, {170, "inn"}, {390, "end"}};
+        const std::pair<int, const char*> shots[] = {{50, "pavilion"}, {70, "detail"}, {85, "head"}, {130, "back"}, {170, "inn"}, {390, "end"}};
         for (const auto& [frame, name] : shots)
             args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + (dir.path() / (std::string(name) + ".png")).string()});
         run = test::RunApp(args, dir.path());
@@ -71,6 +74,14 @@ TEST_F(MenuScreensEndToEnd, PavilionWithADetailAndTheInnAnswerTheirButtons) {
     ASSERT_TRUE(detail.s);
     EXPECT_GT(detail.Around(330, 456, 30, kTitleGold, 40), 40);
     EXPECT_GT(detail.Around(480, 500, 10, 0x2B2340, 20), 100);
+    // One tap on the big chest through the mask: the second chest's detail gone, the head's above
+    // and to the right of the big chest's centre.
+    test::Screenshot head = Shot("head");
+    ASSERT_TRUE(head.s);
+    EXPECT_EQ(head.Around(330, 456, 30, kTitleGold, 40), 0);
+    EXPECT_GT(head.Around(335, 91, 25, kTitleGold, 40), 40);
+    // The bag buttons ask for the bag, which this build does not have yet.
+    EXPECT_NE(run.err.find("[UIManager] The name of the UIClass [ BagUI ] is not exist"), std::string::npos);
     // One tap on the close button through the detail's mask: both gone, the scene's buttons back.
     test::Screenshot back = Shot("back");
     ASSERT_TRUE(back.s);
@@ -81,7 +92,7 @@ TEST_F(MenuScreensEndToEnd, PavilionWithADetailAndTheInnAnswerTheirButtons) {
     ASSERT_TRUE(innShot.s);
     EXPECT_GT(innShot.Around(400, 165, 20, kGreenButton, 12), 600);
     EXPECT_GT(innShot.Around(250, 470, 20, kRowBg, 20), 800);
-    EXPECT_GT(innShot.Around(270, 60, 200, kBackground, 8), 10000);
+    EXPECT_GT(innShot.Around(100, 45, 40, kBackground, 8), 5000) << "the top left is left to the hearts";
     test::Screenshot end = Shot("end");
     ASSERT_TRUE(end.s);
     EXPECT_EQ(end.Around(400, 165, 20, kGreenButton, 12), 0) << "the inn closed";
