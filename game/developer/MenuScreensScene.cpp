@@ -1,13 +1,17 @@
 #include "developer/MenuScreensScene.h"
 
+#include <string>
+
 #include "developer/ScreensScene.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/MDebug.h"
 #include "progress/PlayerData.h"
+#include "screens/BagUI.h"
 #include "screens/ChestPavilionUI.h"
 #include "screens/InnUI.h"
+#include "screens/SmithyUI.h"
 
 namespace {
 constexpr int kUILayer = 5;
@@ -27,6 +31,9 @@ void MenuScreensScene::Build(engine::Scene& scene) {
     ScreensScene::AddButton(scene, column, "Chests", "三个宝箱", kButtonStep, &MenuScreensScene::AddChests);
     ScreensScene::AddButton(scene, column, "ChestPavilion", "宝箱阁", 0.0f, &MenuScreensScene::ShowChestPavilion);
     ScreensScene::AddButton(scene, column, "Inn", "客栈", -kButtonStep, &MenuScreensScene::ShowInn);
+    ScreensScene::AddButton(scene, column, "Sample", "样例数据", -2 * kButtonStep, &MenuScreensScene::GiveSample);
+    ScreensScene::AddButton(scene, column, "Smithy", "铁匠铺", -3 * kButtonStep, &MenuScreensScene::ShowSmithy);
+    ScreensScene::AddButton(scene, column, "Bag", "背包", -4 * kButtonStep, &MenuScreensScene::ShowBag);
 }
 
 void MenuScreensScene::AddChests() {
@@ -37,3 +44,21 @@ void MenuScreensScene::AddChests() {
 void MenuScreensScene::ShowChestPavilion() { UIManager::Instance().ShowGameUI(ChestPavilionUI::NAME); }
 
 void MenuScreensScene::ShowInn() { UIManager::Instance().ShowGameUI(InnUI::NAME); }
+
+void MenuScreensScene::GiveSample() {
+    PlayerData* player = PlayerData::Instance();
+    if (!player) return;
+    const int counts[] = {12, 25, 7, 3, 0, 4, 2, 1};  // materials 1..8
+    for (uint32_t id = 1; id <= 8; ++id)
+        if (counts[id - 1] > 0) player->ObtainSource(id, counts[id - 1]);
+    player->CreateWeapon(101, 3);
+    player->CreateWeapon(103, 5);
+    for (uint32_t id : {101u, 103u})
+        if (!player->isUsedWeapon(id)) player->UseWeapon(id);
+    player->ChangeWeaponDurability(103, 2 - player->GetWeaponDurability(103));
+    MDebug::Log("menu-screens scene: sample stock given");
+}
+
+void MenuScreensScene::ShowSmithy() { UIManager::Instance().ShowGameUI(SmithyUI::NAME); }
+
+void MenuScreensScene::ShowBag() { UIManager::Instance().ShowGameUI(BagUI::NAME, UIArgs{std::string("MenuUI")}); }

@@ -2,11 +2,13 @@
 #include "framework/screens/UIManager_GetUIClass.h"
 #include "developer/TestUI.h"
 #include "screens/AgeTipUI.h"
+#include "screens/BagUI.h"
 #include "screens/DialogueUI.h"
 #include "screens/HintUI.h"
 #include "screens/MessageBoxUI.h"
 #include "screens/RewardUI.h"
 #include "screens/SettingUI.h"
+#include "screens/SmithyUI.h"
 #include "screens/ChestPavilionUI.h"
 #include "screens/ChestDetailUI.h"
 #include "screens/InnUI.h"
@@ -22,6 +24,8 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<RewardUI>(),
              ScreenEntry<SettingUI>(),
              ScreenEntry<AgeTipUI>(),
+             ScreenEntry<SmithyUI>(),
+             ScreenEntry<BagUI>(),
              ScreenEntry<ChestPavilionUI>(),
              ScreenEntry<ChestDetailUI>(),
              ScreenEntry<InnUI>(),
