@@ -32,18 +32,20 @@ protected:
             << "60 tap-object " << pav << "Content/BGContent/ScrollView/Viewport/ContentItem/ChestItem_1\n"
             << "75 tap-object " << pav << "Content/BGTop/CurChestIcon/BtnCurChestChoose\n"
             << "88 tap-object " << pav << "Content/BGBtm/Bag\n"
-            << "100 tap-object " << pav << "Content/BGBtm/Close\n"
-            << "140 tap-object " << scene << "Inn\n"
-            << "180 tap-object " << inn << "Content/BGTop/Rest\n"
-            << "200 tap-object " << inn << "Content/BGBtm/Bag\n"
-            << "220 tap-object " << inn << "Content/BGContent/ScrollView/Viewport/ContentDaily/0/BtnGet\n"
-            << "320 tap-object /UIRoot/MiddleCanvas/RewardUI/Content/Board/Btn/Sure\n"
-            << "360 tap-object " << inn << "Content/BGBtm/Close\n";
+            << "110 tap-object " << pav << "Content/BGBtm/Close\n"  // lands on the bag's mask: the bag closes
+            << "140 tap-object " << pav << "Content/BGBtm/Close\n"
+            << "170 tap-object " << scene << "Inn\n"
+            << "200 tap-object " << inn << "Content/BGTop/Rest\n"
+            << "230 tap-object " << inn << "Content/BGBtm/Bag\n"
+            << "260 tap-object " << inn << "Content/BGBtm/Close\n"  // the bag's mask again
+            << "290 tap-object " << inn << "Content/BGContent/ScrollView/Viewport/ContentDaily/0/BtnGet\n"
+            << "380 tap-object /UIRoot/MiddleCanvas/RewardUI/Content/Board/Btn/Sure\n"
+            << "420 tap-object " << inn << "Content/BGBtm/Close\n";
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "400",
+        std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "460",
                                          "--data-dir", (dir.path() / "data").string(), "--scene", "menu-screens",
                                          "--input", (dir.path() / "input.txt").string(), "--report", (dir.path() / "report.json").string()};
-        const std::pair<int, const char*> shots[] = {{50, "pavilion"}, {70, "detail"}, {85, "head"}, {130, "back"}, {170, "inn"}, {390, "end"}};
+        const std::pair<int, const char*> shots[] = {{50, "pavilion"}, {70, "detail"}, {85, "head"}, {165, "back"}, {195, "inn"}, {450, "end"}};
         for (const auto& [frame, name] : shots)
             args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + (dir.path() / (std::string(name) + ".png")).string()});
         run = test::RunApp(args, dir.path());
@@ -59,8 +61,8 @@ TEST_F(MenuScreensEndToEnd, PavilionWithADetailAndTheInnAnswerTheirButtons) {
     EXPECT_EQ(run.err.find("input script: no object at"), std::string::npos) << run.err;
 
     const auto report = nlohmann::json::parse(test::Slurp(dir.path() / "report.json"));
-    EXPECT_EQ(report["screensShown"], nlohmann::json::array({"ChestPavilionUI", "ChestDetailUI", "InnUI", "HintUI", "RewardUI"}));
-    EXPECT_EQ(report["screens"], nlohmann::json::array({"HintUI"})) << "the detail, the pavilion and the inn were closed by their taps";
+    EXPECT_EQ(report["screensShown"], nlohmann::json::array({"ChestPavilionUI", "ChestDetailUI", "BagUI", "InnUI", "HintUI", "RewardUI"}));
+    EXPECT_EQ(report["screens"], nlohmann::json::array({"HintUI"})) << "the detail, the bag, the pavilion and the inn were closed by their taps";
 
     // Pavilion: the head (wood) chest large at the top, the gold chest in the third cell.
     test::Screenshot pavilion = Shot("pavilion");
@@ -80,8 +82,6 @@ TEST_F(MenuScreensEndToEnd, PavilionWithADetailAndTheInnAnswerTheirButtons) {
     ASSERT_TRUE(head.s);
     EXPECT_EQ(head.Around(330, 456, 30, kTitleGold, 40), 0);
     EXPECT_GT(head.Around(335, 91, 25, kTitleGold, 40), 40);
-    // The bag buttons ask for the bag, which this build does not have yet.
-    EXPECT_NE(run.err.find("[UIManager] The name of the UIClass [ BagUI ] is not exist"), std::string::npos);
     // One tap on the close button through the detail's mask: both gone, the scene's buttons back.
     test::Screenshot back = Shot("back");
     ASSERT_TRUE(back.s);
