@@ -87,8 +87,11 @@ void HintItem::OnEndAnimationComplete() {
 }
 
 void HintItem::FadeAll(float alpha, float seconds) {
+    // A fade still running (an end that cuts the fade-in short) gives way to the new one.
     auto fade = [alpha, seconds](engine::Graphic* g) {
-        if (g) engine::Tween::FadeMember(*g, &engine::Graphic::GetColor, &engine::Graphic::SetColor, alpha, seconds);
+        if (!g) return;
+        engine::Tween::Kill(*g);
+        engine::Tween::FadeMember(*g, &engine::Graphic::GetColor, &engine::Graphic::SetColor, alpha, seconds);
     };
     fade(Img_BG.Get());
     fade(Txt_info.Get());

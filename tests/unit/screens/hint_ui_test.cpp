@@ -98,6 +98,8 @@ TEST_F(HintUITest, SecondHintWithinTwoSecondsSendsTheFirstAwayAtOnce) {
     HintItem* second = Newest();
     ASSERT_NE(first, second);
     EXPECT_TRUE(first->isEnd);
+    Frames(3);
+    EXPECT_LT(first->Img_BG->GetColor().a, 1.0f) << "fading out";
     EXPECT_FLOAT_EQ(Y(second), -70.0f);
     ASSERT_EQ(Ui()->HintItems().size(), 1u);
     Seconds(0.35);
@@ -113,6 +115,20 @@ TEST_F(HintUITest, SecondHintWithinTwoSecondsSendsTheFirstAwayAtOnce) {
 // The first row starts leaving on its own; a hint arriving during that 0.3 s must neither start
 // the row's end again (it would rise 200 more from where it is) nor put it in the pool twice
 // (two later hints would then share one row).
+TEST_F(HintUITest, AHintCuttingTheFadeInShortFadesTheRowOut) {
+    HintManager::Instance().ShowHint("第一条");
+    HintItem* first = Newest();
+    Frames(2);
+    const float a = first->Img_BG->GetColor().a;
+    HintManager::Instance().ShowHint("第二条");
+    for (int i = 0; i < 4; ++i) {
+        Frames(1);
+        EXPECT_LT(first->Img_BG->GetColor().a, a) << "the fade-in does not pull it back up, frame " << i;
+    }
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(first->Img_BG->GetColor().a, 0.0f);
+}
+
 TEST_F(HintUITest, HintArrivingWhileTheRowIsLeavingEndsItOnceAndPoolsItOnce) {
     HintManager::Instance().ShowHint("第一条");
     HintItem* first = Newest();

@@ -129,14 +129,15 @@ TEST_F(DialogueTest, BubbleStandsAtThePositionRaisedByTheOffset) {
     engine::RectTransform* bubble = Get<engine::RectTransform>(DialogueUI::NAME, "Content/DialogueRoot");
     ASSERT_NE(bubble, nullptr);
     const engine::Vector3 base = bubble->Position();
-    const engine::Vector3 target = base + engine::Vector3{30, 40, 0};
+    const engine::Vector3 target = base + engine::Vector3{0.3f, 0.4f, 0};
+    Open({lines, true, target, engine::Vector3{}});
+    const float atTarget = bubble->LocalPosition().y;
+    EXPECT_NE(atTarget, 0.0f);
     Open({lines, true, target, engine::Vector3{55, 100, 9}});
     EXPECT_FLOAT_EQ(bubble->LocalPosition().x, 0.0f) << "centred; the offset's x is not used";
-    // The bubble moved to the target, then rose by 100 canvas units.
-    const float targetLocalY = bubble->LocalPosition().y - 100.0f;
+    EXPECT_FLOAT_EQ(bubble->LocalPosition().y, atTarget + 100.0f) << "raised by the offset's y";
     Open({lines});
     EXPECT_EQ(bubble->Position(), base) << "back where it was without a position";
-    EXPECT_GT(targetLocalY, bubble->LocalPosition().y);
 }
 
 TEST_F(DialogueTest, ArgumentsOfOtherTypesChangeNothing) {
