@@ -98,4 +98,30 @@ TEST_F(MenuScreensEndToEnd, PavilionWithADetailAndTheInnAnswerTheirButtons) {
     EXPECT_EQ(end.Around(400, 165, 20, kGreenButton, 12), 0) << "the inn closed";
 }
 
+// Twelve chests fill more than the list shows: a drag that starts on the open detail's mask closes
+// the detail and scrolls the list under it (the gold chest of the second line moves up a line).
+TEST(MenuScreensEndToEndDrag, ADragThroughTheDetailsMaskScrollsTheList) {
+    test::TempDir dir;
+    const std::string scene = "/UIRoot/BottomCanvas/MenuScreensScene/", pav = "/UIRoot/BottomCanvas/ChestPavilionUI/";
+    std::ofstream(dir.path() / "input.txt") << "10 tap-object " << scene << "Chests\n45 tap-object " << scene << "Chests\n80 tap-object "
+                                            << scene << "Chests\n115 tap-object " << scene << "Chests\n130 tap-object " << scene
+                                            << "ChestPavilion\n160 tap-object " << pav
+                                            << "Content/BGContent/ScrollView/Viewport/ContentItem/ChestItem_0\n"
+                                            << "180 down 210 640\n182 move 210 620\n184 move 210 600\n186 move 210 580\n188 move 210 560\n"
+                                            << "190 move 210 540\n192 up 210 540\n";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto run = test::RunApp({"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "210", "--data-dir",
+                                   (dir.path() / "data").string(), "--scene", "menu-screens", "--input", (dir.path() / "input.txt").string(),
+                                   "--screenshot", "175:" + (dir.path() / "before.png").string(), "--screenshot",
+                                   "205:" + (dir.path() / "after.png").string()},
+                                  dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    test::Screenshot before(dir.path() / "before.png"), after(dir.path() / "after.png");
+    ASSERT_TRUE(before.s && after.s);
+    EXPECT_GT(before.Around(155, 456, 30, kTitleGold, 40), 40) << "the detail is open";
+    EXPECT_GT(before.Around(210, 713, 20, kGoldChest, 40), 300);
+    EXPECT_EQ(after.Around(155, 456, 30, kTitleGold, 40), 0) << "the detail closed";
+    EXPECT_GT(after.Around(210, 583, 20, kGoldChest, 40), 300) << "the list scrolled up";
+}
+
 }  // namespace

@@ -306,3 +306,34 @@ TEST_F(ChestPavilionTest, AChestWhoseModelTemplateIsMissingShowsNoModelAndSaysSo
 }
 
 }  // namespace
+
+namespace {
+
+// A drag that starts on the detail's mask closes the detail and is no tap on the chest where it
+// started. (That the list under it scrolls is seen in the end-to-end run, on a drawn window.)
+TEST_F(ChestPavilionTest, ADragThroughTheDetailsMaskClosesItAndTapsNothing) {
+    for (int i = 0; i < 12; ++i) Player().AddChest(1);
+    Wall(1);
+    Open();
+    TapPath("/UIRoot/BottomCanvas/ChestPavilionUI/" + std::string(kCells) + "ChestItem_0");
+    Frames(3);
+    ASSERT_TRUE(Showing("ChestDetailUI"));
+    auto p = engine::RectTransformUtility::ScreenCenterOf(*Obj(kPav, kCells + std::string("ChestItem_5")));
+    ASSERT_TRUE(p);
+    engine::Input::BeginFrame();
+    engine::Input::PushPointer(engine::PointerPhase::Down, p->x, p->y, 0);
+    scene_->Tick(1.0 / 60);
+    for (int step = 1; step <= 8; ++step) {
+        engine::Input::BeginFrame();
+        engine::Input::PushPointer(engine::PointerPhase::Move, p->x, p->y - 15.0f * step, 0);
+        scene_->Tick(1.0 / 60);
+    }
+    engine::Input::BeginFrame();
+    engine::Input::PushPointer(engine::PointerPhase::Up, p->x, p->y - 120.0f, 0);
+    scene_->Tick(1.0 / 60);
+    Frames(3);
+    EXPECT_FALSE(Showing("ChestDetailUI"));
+    EXPECT_EQ(ChestDetailUI::CurPosIdx, ChestDetailUI::kNone);
+}
+
+}  // namespace
