@@ -1,7 +1,6 @@
 #include "framework/widgets/PassEventButton.h"
 
 #include <cmath>
-
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
