@@ -101,15 +101,7 @@ void SmithyUI::OnShow(const UIArgs& args) {
         if (rt && parent) rt->SetSizeDelta({parent->Width(), parent->Height()});
     }
     const engine::Ref<engine::Toggle>* tabs[] = {&Tog_Tog_1, &Tog_Tog_2, &Tog_Tog_3};
-    const engine::Ref<engine::GameObject>* words[] = {&Gobj_TogWord_1, &Gobj_TogWord_2, &Gobj_TogWord_3};
-    for (int n = 0; n < 3; ++n) {
-        const engine::Toggle* t = tabs[n]->Get();
-        if (engine::GameObject* w = words[n]->Get()) {
-            const bool on = t && t->IsOn();
-            w->GetTransform()->SetLocalPosition(on ? WordPos_True : WordPos_False);
-            w->GetTransform()->SetLocalScale(on ? engine::Vector3{1, 1, 1} : engine::Vector3{0.9f, 0.9f, 1});
-        }
-    }
+    for (int n = 1; n <= 3; ++n) PlaceTabWord(n, tabs[n - 1]->Get() && tabs[n - 1]->Get()->IsOn());
     UpdateWeaponList();
     UpdateShowChoose();
     if (engine::GameObject* e = Gobj_EffectCreate.Get()) e->SetActive(false);
@@ -129,12 +121,16 @@ void SmithyUI::onUpdateWeaponRedPoint(uint32_t) {
 
 // ---- tabs and list
 
-void SmithyUI::OnToggle(int tab, bool on) {
+void SmithyUI::PlaceTabWord(int tab, bool on) {
     const engine::Ref<engine::GameObject>* words[] = {&Gobj_TogWord_1, &Gobj_TogWord_2, &Gobj_TogWord_3};
     if (engine::GameObject* w = words[tab - 1]->Get()) {
         w->GetTransform()->SetLocalPosition(on ? WordPos_True : WordPos_False);
         w->GetTransform()->SetLocalScale(on ? engine::Vector3{1, 1, 1} : engine::Vector3{0.9f, 0.9f, 1});
     }
+}
+
+void SmithyUI::OnToggle(int tab, bool on) {
+    PlaceTabWord(tab, on);
     if (!on) return;
     CurTogEquipType = static_cast<EEquipType>(tab);
     UpdateWeaponList();

@@ -58,6 +58,8 @@ public:
 
 private:
     void OnToggle(int tab, bool on);
+    // Tab label n (1..3): on, scale 1 at WordPos_True; off, scale 0.9 at WordPos_False.
+    void PlaceTabWord(int tab, bool on);
     void UpdateWeaponList();
     void UpdateAllItems();
     void UpdateChooseMarks();

@@ -83,6 +83,9 @@ TEST(ContentCheck, DanglingReferencesAreNamed) {
         {"ChestData", 2, "OpenBox", "OpenBox_9",
          "Config/ChestData row 2, field OpenBox: screen template \"OpenBox_9\" is not in the bundles (wanted "
          "Assets/ABResource/Prefab/UI/OpenBox_9.prefab)"},
+        {"EquipData", 103, "ShowEffect", "Weapon_909",
+         "Config/EquipData row 103, field ShowEffect: screen template \"Weapon_909\" is not in the bundles (wanted "
+         "Assets/ABResource/Prefab/UI/Weapon_909.prefab)"},
     };
     for (const auto& c : cases) {
         DataCopy data;

@@ -55,7 +55,8 @@ constexpr const char* kInnClaimEffect = "UI_Eff_Renwu";
 
 // Object templates that exist now: one named but missing fails the check, as a sprite does.
 bool IsBuiltTemplate(const AssetRef& ref) {
-    return ref.kind == "screen template" && (ref.name.rfind("OpenBox_", 0) == 0 || ref.name == kInnClaimEffect);
+    return ref.kind == "screen template" &&
+           (ref.name.rfind("OpenBox_", 0) == 0 || ref.name.rfind("Weapon_", 0) == 0 || ref.name == kInnClaimEffect);
 }
 
 int Placeholders(const std::string& text) {

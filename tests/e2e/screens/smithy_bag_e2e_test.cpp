@@ -1,7 +1,8 @@
 // The developer scene "menu-screens" in a real window on SDL's offscreen driver: a scripted run
-// gives the sample stock, opens the smithy, picks a weapon, opens the bag from the smithy, opens
-// and closes a slot's details, repairs, goes back to the smithy through an empty weapon slot and
-// closes it, every button tapped by object path. Window 540 x 960: a canvas point (x, y) of the
+// gives the sample stock, opens the smithy, picks a weapon, switches tabs, unequips and equips
+// the shovel, opens the bag from the smithy, opens and closes a slot's details, repairs, goes back
+// to the smithy through an empty weapon slot and closes it, every button tapped by object path
+// (the video buttons stay hidden without an ad service). Window 540 x 960: a canvas point (x, y) of the
 // 1080 x 1920 design is the window pixel (270 + x / 2, 480 - y / 2).
 #include <gtest/gtest.h>
 
@@ -39,17 +40,22 @@ protected:
             << "10 tap-object " << scene << "Sample\n"
             << "30 tap-object " << scene << "Smithy\n"
             << "60 tap-object " << smithy << "BGContent/ScrollView/Viewport/ContentItem/WeaponItem_1\n"
-            << "100 tap-object " << smithy << "BGBtm/Bag\n"
-            << "150 tap-object " << bag << "Board/Equip/line1/Pos1\n"
-            << "200 tap-object " << bag << "Details/Btn/BtnAdd\n"
-            << "230 tap-object " << bag << "Board/Equip/line1/Pos1\n"
-            << "260 tap-object " << bag << "Board/Equip/line1/Pos2\n"
-            << "300 tap-object " << smithy << "BGBtm/Close\n";
+            << "95 tap-object " << smithy << "BGTop/Toggle/Tog_2/Bg\n"
+            << "110 tap-object " << smithy << "BGContent/ScrollView/Viewport/ContentItem/WeaponItem_0\n"
+            << "125 tap-object " << smithy << "BGTop/Unload\n"
+            << "140 tap-object " << smithy << "BGTop/Use\n"
+            << "155 tap-object " << smithy << "BGTop/Toggle/Tog_1/Bg\n"
+            << "170 tap-object " << smithy << "BGBtm/Bag\n"
+            << "220 tap-object " << bag << "Board/Equip/line1/Pos1\n"
+            << "270 tap-object " << bag << "Details/Btn/BtnAdd\n"
+            << "300 tap-object " << bag << "Board/Equip/line1/Pos1\n"
+            << "330 tap-object " << bag << "Board/Equip/line1/Pos2\n"
+            << "370 tap-object " << smithy << "BGBtm/Close\n";
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "340",
+        std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "410",
                                          "--data-dir", (dir.path() / "data").string(), "--scene", "menu-screens",
                                          "--input", (dir.path() / "input.txt").string(), "--report", (dir.path() / "report.json").string()};
-        const std::pair<int, const char*> shots[] = {{90, "smithy"}, {190, "bag"}, {255, "closed"}, {290, "back"}};
+        const std::pair<int, const char*> shots[] = {{90, "smithy"}, {260, "bag"}, {325, "closed"}, {360, "back"}};
         for (const auto& [frame, name] : shots)
             args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + (dir.path() / (std::string(name) + ".png")).string()});
         run = test::RunApp(args, dir.path());
@@ -64,6 +70,7 @@ TEST_F(SmithyBagEndToEnd, SmithyAndBagOpenInTheirPlacesAndTheirButtonsAnswer) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("input script: no object at"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("menu-screens scene: sample stock given"), std::string::npos);
+    EXPECT_EQ(run.err.find("数据错误"), std::string::npos) << "unequip and equip went through: " << run.err;
     const auto report = nlohmann::json::parse(test::Slurp(dir.path() / "report.json"));
     EXPECT_EQ(report["screensShown"], nlohmann::json::array({"SmithyUI", "BagUI"}));
     EXPECT_EQ(report["screens"], nlohmann::json::array()) << "the smithy's close went back to the (not yet built) main menu";

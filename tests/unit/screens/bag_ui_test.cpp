@@ -176,3 +176,19 @@ TEST_F(BagUITest, BackgroundClosesAndTheWeaponGuideAsksForItsStepAtTheClose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BagUITest, SlotWithAnIdWithoutARowShowsEmpty) {
+    Player().UseWeapon(777);  // no EquipData row
+    ASSERT_EQ(Player().CurUsedWeapon()[0], 777u);
+    Open(kBag, {std::string("MenuUI")});
+    auto* slot = Get<BagEquipItem>(kBag, kPos0);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->equipData, nullptr);
+    EXPECT_FALSE(slot->ImgIcon->Enabled());
+    EXPECT_TRUE(slot->ImgAdd->Enabled());
+    EXPECT_EQ(TextOf(kBag, std::string(kPos0) + "/Dur"), "");
+}
+
+}  // namespace

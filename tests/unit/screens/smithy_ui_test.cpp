@@ -246,3 +246,24 @@ TEST_F(SmithyUITest, TabsSwitchTheListAndCloseGoesBackToTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell's red dot: unlocked, not owned, and unseen or affordable; a locked weapon never has one.
+TEST_F(SmithyUITest, CellRedDotUntilSeenOrWhileAffordable) {
+    passed = {12};  // 102 unlocked; 104 (level 30) locked
+    Open(kSmithy);  // selects 101 (locked): seen marks nothing
+    EXPECT_TRUE(Active(kSmithy, kCells + "1/ObjRedPoint")) << "102 unseen";
+    EXPECT_FALSE(Active(kSmithy, kCells + "2/ObjRedPoint")) << "104 locked";
+    TapChild(kSmithy, kCells + "1");
+    EXPECT_TRUE(Player().HasTipWeaponUnlock(102));
+    EXPECT_FALSE(Active(kSmithy, kCells + "1/ObjRedPoint")) << "seen and not affordable";
+    SetSource(2, 20);
+    SetSource(5, 10);
+    SetSource(1, 10);
+    Forge(105, 1);  // any forge refreshes the cells
+    Frames(2);
+    EXPECT_TRUE(Active(kSmithy, kCells + "1/ObjRedPoint")) << "affordable";
+}
+
+}  // namespace
