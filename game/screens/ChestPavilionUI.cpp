@@ -24,12 +24,12 @@
 #include "platform/RewardADBtnHandler.h"
 #include "progress/PlayerData.h"
 #include "resources/ABSourcePath.h"
-#include "tutorial/GuideLineManager.h"
 #include "resources/ObjectManager.h"
 #include "screens/ChestDetailUI.h"
 #include "screens/ChestItem.h"
 #include "screens/RewardUI.h"
 #include "screens/ScreenCells.h"
+#include "tutorial/GuideLineManager.h"
 
 using Extend::Event::Callback;
 

@@ -23,11 +23,11 @@
 #include "progress/RedPointManager.h"
 #include "progress/TaskManager.h"
 #include "resources/ABSourcePath.h"
-#include "tutorial/GuideLineManager.h"
 #include "resources/ObjectManager.h"
 #include "screens/HintManager.h"
 #include "screens/RewardUI.h"
 #include "screens/TaskDailyItem.h"
+#include "tutorial/GuideLineManager.h"
 
 using Extend::Event::Callback;
 

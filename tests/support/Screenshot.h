@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -44,13 +45,13 @@ struct Screenshot {
     }
 
     // Pixels whose channels are each within `tolerance` of the colour 0xRRGGBB, in the box of
-    // half-size r around (x, y).
+    // half-size r around (x, y), cut to the image.
     int Around(int x, int y, int r, uint32_t rgb, int tolerance = 24) const {
         auto near = [&](SDL_Color c) {
             return std::abs(c.r - static_cast<int>((rgb >> 16) & 0xFF)) <= tolerance &&
                    std::abs(c.g - static_cast<int>((rgb >> 8) & 0xFF)) <= tolerance && std::abs(c.b - static_cast<int>(rgb & 0xFF)) <= tolerance;
         };
-        return Count(x - r, y - r, x + r, y + r, near);
+        return Count(std::max(x - r, 0), std::max(y - r, 0), std::min(x + r, s->w), std::min(y + r, s->h), near);
     }
 
 private:

@@ -1,7 +1,6 @@
 #include "framework/widgets/PassEventButton.h"
 
 #include <cmath>
-
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -33,7 +32,11 @@ void PassEventButton::OnPointerDown(engine::PointerEventData& data) {
 }
 
 void PassEventButton::OnDrag(engine::PointerEventData& data) {
-    if (passEvent) PassDrag(data);
+    // A drag handed to what lies under us is outside-tap enough: the action runs at once.
+    if (passEvent && PassDrag(data)) {
+        if (!Blocked()) Run();
+        return;
+    }
     if (Blocked()) return;
     const float dx = data.position.x - PosDown.x, dy = data.position.y - PosDown.y;
     if (std::sqrt(dx * dx + dy * dy) > kDragDistance) Run();
@@ -59,7 +62,6 @@ engine::GameObject* PassEventButton::HitUnder(engine::Vector2 screenPoint) const
 void PassEventButton::PassDown(engine::PointerEventData& data) {
     underPress_.Reset();
     underDrag_.Reset();
-    underDragging_ = false;
     engine::Ref<engine::GameObject> under(HitUnder(data.position));
     if (!under) return;
     engine::GameObject* press = engine::ExecuteEvents::ExecuteHierarchy<engine::IPointerDownHandler>(
@@ -72,35 +74,29 @@ void PassEventButton::PassDown(engine::PointerEventData& data) {
             underDrag_.Get(), data, [](auto& h, auto& d) { h.OnInitializePotentialDrag(d); });
 }
 
-void PassEventButton::PassDrag(engine::PointerEventData& data) {
-    if (!underDrag_) return;
-    if (!underDragging_) {
-        engine::ExecuteEvents::Execute<engine::IBeginDragHandler>(underDrag_.Get(), data,
-                                                                  [](auto& h, auto& d) { h.OnBeginDrag(d); });
-        underDragging_ = true;
-        // A drag is no tap: what was pressed under us is let go and will not be clicked.
-        if (underPress_ && underPress_.Get() != underDrag_.Get())
-            engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(underPress_.Get(), data,
-                                                                      [](auto& h, auto& d) { h.OnPointerUp(d); });
-        underPress_.Reset();
-    }
-    engine::ExecuteEvents::Execute<engine::IDragHandler>(underDrag_.Get(), data, [](auto& h, auto& d) { h.OnDrag(d); });
+bool PassEventButton::PassDrag(engine::PointerEventData& data) {
+    if (!underDrag_) return false;
+    engine::Ref<engine::GameObject> drag = underDrag_;
+    engine::ExecuteEvents::Execute<engine::IBeginDragHandler>(drag.Get(), data, [](auto& h, auto& d) { h.OnBeginDrag(d); });
+    // A drag is no tap: what was pressed under us is let go and will not be clicked.
+    if (underPress_ && underPress_.Get() != drag.Get())
+        engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(underPress_.Get(), data, [](auto& h, auto& d) { h.OnPointerUp(d); });
+    underPress_.Reset();
+    underDrag_.Reset();
+    engine::ExecuteEvents::Execute<engine::IDragHandler>(drag.Get(), data, [](auto& h, auto& d) { h.OnDrag(d); });
+    // The rest of the drag and its end go straight to that handler: our own action may hide us.
+    data.pointerDrag = drag;
+    return true;
 }
 
 void PassEventButton::PassUp(engine::PointerEventData& data) {
-    engine::Ref<engine::GameObject> press = underPress_, drag = underDrag_;
-    const bool dragging = underDragging_;
+    engine::Ref<engine::GameObject> press = underPress_;
     underPress_.Reset();
     underDrag_.Reset();
-    underDragging_ = false;
-    if (press) {
-        engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(press.Get(), data, [](auto& h, auto& d) { h.OnPointerUp(d); });
-        // Released over the click handler that was pressed: a click.
-        engine::GameObject* clickHandler =
-            engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(HitUnder(data.position));
-        if (!dragging && clickHandler && clickHandler == press.Get())
-            engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(clickHandler, data, [](auto& h, auto& d) { h.OnPointerClick(d); });
-    }
-    if (drag && dragging)
-        engine::ExecuteEvents::Execute<engine::IEndDragHandler>(drag.Get(), data, [](auto& h, auto& d) { h.OnEndDrag(d); });
+    if (!press) return;
+    engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(press.Get(), data, [](auto& h, auto& d) { h.OnPointerUp(d); });
+    // Released over the click handler that was pressed: a click.
+    engine::GameObject* clickHandler = engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(HitUnder(data.position));
+    if (clickHandler && clickHandler == press.Get())
+        engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(clickHandler, data, [](auto& h, auto& d) { h.OnPointerClick(d); });
 }

@@ -7,8 +7,10 @@
 // With passEvent set (template field "passEvent") it is an outside-tap catcher that blocks nothing:
 // the press, the drag and the release also reach what lies under it at the press point (the
 // nearest handlers of the topmost object hit there that is not this object or inside it), and a
-// release over the same click handler clicks it, after this object's own action. So one tap beside
-// an open panel closes the panel and reaches the button under the tap, and a drag still scrolls.
+// release over the same click handler clicks it, after this object's own action. A drag is handed
+// over to the drag handler under it (which gets the rest of the drag and its end) and runs the
+// action at once. So one tap beside an open panel closes the panel and reaches the button under
+// the tap, and a drag still scrolls.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -53,7 +55,8 @@ private:
     void Run();
     // The pass-through: what lies under the press point, and the events handed on to it.
     void PassDown(engine::PointerEventData& data);
-    void PassDrag(engine::PointerEventData& data);
+    // Hands the drag to the drag handler under the press (true), which then gets the rest of it.
+    bool PassDrag(engine::PointerEventData& data);
     void PassUp(engine::PointerEventData& data);
     bool IsSelfOrInside(const engine::GameObject* o) const;
     // The topmost object a touch at the point hits that is neither this object nor inside it.
@@ -63,5 +66,4 @@ private:
     engine::Vector3 PosDown{};
     engine::Ref<engine::GameObject> underPress_;  // its down handler, else its click handler
     engine::Ref<engine::GameObject> underDrag_;   // its drag handler
-    bool underDragging_ = false;
 };

@@ -267,3 +267,73 @@ TEST_F(ChestPavilionTest, OneTapMovesTheDetailAndASecondTapOnTheSameChestClosesI
 }
 
 }  // namespace
+
+namespace {
+
+// Guide 3 with the guide's chest at the head: the free speed-up in place of the video button, the
+// guide's step for waiting, then for ready.
+TEST_F(ChestPavilionTest, ChestGuideOffersTheFreeSpeedUpAndAsksForItsSteps) {
+    Player().SetCurMainLineGuideID(static_cast<int>(GuideLineID::GuideLineChest));
+    GuideLineManager::Instance().Initialize();
+    Queue({999});
+    Open();
+    EXPECT_TRUE(Active(kPav, "Content/BGTop/FreeSpeed"));
+    EXPECT_FALSE(Active(kPav, "Content/BGTop/AD"));
+    EXPECT_EQ(Get<engine::Text>(kPav, "Content/BGTop/FreeSpeed/TextFreeSpeedTime")->GetText(), "看视频加速10分钟");
+    EXPECT_EQ(guideCalls, (std::vector<std::string>{"ShowGuide(3,1)"}));
+    guideCalls.clear();
+    TapPath("/UIRoot/BottomCanvas/ChestPavilionUI/Content/BGTop/FreeSpeed");
+    EXPECT_TRUE(Active(kPav, "Content/BGTop/Open")) << "a 10-minute chest is ready after one speed-up";
+    EXPECT_FALSE(Active(kPav, "Content/BGTop/FreeSpeed"));
+    EXPECT_EQ(guideCalls, (std::vector<std::string>{"ShowGuide(3,2)"}));
+    guideCalls.clear();
+    TapPath("/UIRoot/BottomCanvas/ChestPavilionUI/Content/BGTop/Open");
+    Seconds(1.1);
+    TapPath("/UIRoot/MiddleCanvas/RewardUI/Content/Board/Btn/Sure");
+    EXPECT_EQ(guideCalls, (std::vector<std::string>{"CloseGuide(3)", "ShowGuide(3,3)"}));
+}
+
+TEST_F(ChestPavilionTest, AChestWhoseModelTemplateIsMissingShowsNoModelAndSaysSo) {
+    auto* row = const_cast<Config::ChestData*>(Config::ConfigManger::Instance().GetData<Config::ChestData>(1));
+    const std::string saved = row->OpenBox;
+    row->OpenBox = "OpenBox_9";
+    Queue({1});
+    Open();
+    row->OpenBox = saved;
+    EXPECT_EQ(Pavilion()->CurChestModel(), nullptr);
+    EXPECT_TRUE(log.Contains("no OpenBox template \"OpenBox_9\", no model"));
+    EXPECT_TRUE(Active(kPav, "Content/BGTop/Progress")) << "the chest still counts down";
+}
+
+}  // namespace
+
+namespace {
+
+// A drag that starts on the detail's mask closes the detail and is no tap on the chest where it
+// started. (That the list under it scrolls is seen in the end-to-end run, on a drawn window.)
+TEST_F(ChestPavilionTest, ADragThroughTheDetailsMaskClosesItAndTapsNothing) {
+    for (int i = 0; i < 12; ++i) Player().AddChest(1);
+    Wall(1);
+    Open();
+    TapPath("/UIRoot/BottomCanvas/ChestPavilionUI/" + std::string(kCells) + "ChestItem_0");
+    Frames(3);
+    ASSERT_TRUE(Showing("ChestDetailUI"));
+    auto p = engine::RectTransformUtility::ScreenCenterOf(*Obj(kPav, kCells + std::string("ChestItem_5")));
+    ASSERT_TRUE(p);
+    engine::Input::BeginFrame();
+    engine::Input::PushPointer(engine::PointerPhase::Down, p->x, p->y, 0);
+    scene_->Tick(1.0 / 60);
+    for (int step = 1; step <= 8; ++step) {
+        engine::Input::BeginFrame();
+        engine::Input::PushPointer(engine::PointerPhase::Move, p->x, p->y - 15.0f * step, 0);
+        scene_->Tick(1.0 / 60);
+    }
+    engine::Input::BeginFrame();
+    engine::Input::PushPointer(engine::PointerPhase::Up, p->x, p->y - 120.0f, 0);
+    scene_->Tick(1.0 / 60);
+    Frames(3);
+    EXPECT_FALSE(Showing("ChestDetailUI"));
+    EXPECT_EQ(ChestDetailUI::CurPosIdx, ChestDetailUI::kNone);
+}
+
+}  // namespace
