@@ -12,6 +12,7 @@ void PickerBase::BaseInit(SourceDropHandler* handler, engine::Transform* item) {
     _life.Release();
     IsComplete = false;
     _isCancel = false;
+    _collecting = false;
     _handler = handler;
     _curveConfig = handler ? &handler->Curve() : nullptr;
     _itemTrans = item;
@@ -23,7 +24,8 @@ void PickerBase::Cancel() {
 }
 
 void PickerBase::Collect() {
-    if (_isCancel) return;
+    if (_isCancel || _collecting) return;
+    _collecting = true;
     Scheduler::Instance().AddTimer(_delayTime, false, Extend::Event::Callback<>([this] { DelayCollect(); }).Under(_life.Life()));
 }
 

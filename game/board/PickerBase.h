@@ -40,6 +40,7 @@ protected:
     const CurveData* _curveConfig = nullptr;
     engine::Ref<engine::Transform> _itemTrans;
     bool _isCancel = false;
+    bool _collecting = false;  // its turn came (a second Collect does nothing)
     float _delayTime = 0.3f;  // seconds from the turn to the flight
 
 private:

@@ -135,7 +135,7 @@ void SourceDropHandler::DropStepDiamond(Slot* fromSlot, const std::string& prefa
 }
 
 void SourceDropHandler::PickupSource(DiamondUnit* unit) {
-    if (!unit || !unit->Info) return;
+    if (!unit || !unit->Info || unit->IsReleased) return;
     AddSource(*unit->Info);
     auto picker = std::make_unique<SourcePicker>();
     picker->Pick(this, unit);
