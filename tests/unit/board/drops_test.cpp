@@ -101,7 +101,8 @@ TEST_F(DropsTest, TheHaulSumsPerMaterialInFirstPickOrderAndIsCopiedForTheSettlem
 
     drops->Cancel();  // clearing the board keeps the haul
     EXPECT_EQ(drops->PickSourceList.size(), 2u);
-    drops->OnLevelStart(ctrl.get());  // a new start empties it
+    ctrl->LevelStart();  // a new start empties it
+    EXPECT_EQ(drops->LvCtrl, ctrl.get());
     EXPECT_TRUE(drops->PickSourceList.empty());
     EXPECT_EQ(copy[0]->Num, 100);
 
