@@ -2,6 +2,8 @@
 
 #include "board/ISourceDrop.h"
 #include "board/LevelBoard.h"
+#include "board/SourceDropHandler.h"
+#include "engine/core/Time.h"
 #include "engine/system/DateTime.h"
 #include "framework/messaging/MessageCenter.h"
 #include "framework/messaging/MessageID.h"
@@ -17,7 +19,10 @@ constexpr const char* kModeName = "Normal";
 
 LevelControl::LevelControl(engine::GameObject* boardRoot) : LevelBoard(std::make_unique<GameLogic::LevelBoard>()) {
     LevelBoard->Init(this, boardRoot);
+    SourceDrop = std::make_unique<SourceDropHandler>();
 }
+
+SourceDropHandler* LevelControl::DropHandler() const { return dynamic_cast<SourceDropHandler*>(SourceDrop.get()); }
 
 LevelControl::~LevelControl() {
     // Units and decorators must not outlive the board they point into.
@@ -42,7 +47,6 @@ int32_t LevelControl::Seed(int32_t newRandomSeed, int hour, int32_t levelId) {
 void LevelControl::InitLevelData(std::unique_ptr<::LevelData> layout) {
     _newRandomSeed = 0;
     LevelData = std::move(layout);
-    // The drop handler of the run comes with the drops.
     AvailableColors.clear();
     if (LevelData)
         for (ETileColor c : LevelData->AvailableColors) AvailableColors.push_back(static_cast<EUnitColor>(static_cast<int32_t>(c)));
@@ -59,7 +63,8 @@ void LevelControl::LevelStart() {
     const int32_t id = LevelData ? LevelData->ID : 0;
     LastSeed = Seed(_newRandomSeed, engine::DateTime::Now().Hour(), id);
     Random = std::make_unique<GameRandom>(LastSeed);
-    // The selection path, the step diamonds, the drops and the goal flags join with their work.
+    if (SourceDropHandler* drops = DropHandler()) drops->OnLevelStart(this);
+    // The selection path, the step diamonds and the goal flags join with their work.
     CurDynamicBossList = LevelData ? LevelData->DynamicBossList : std::vector<DynamicBossData>{};
 }
 
@@ -84,6 +89,7 @@ void LevelControl::Clear() {
 
 void LevelControl::Update() {
     LevelBoard->FlushRetired();
+    if (SourceDropHandler* drops = DropHandler()) drops->Update(engine::Time::DeltaTime());
     _fSMSystem.Update();
 }
 

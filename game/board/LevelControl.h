@@ -21,6 +21,7 @@ namespace GameLogic {
 
 class ISourceDrop;
 class LevelBoard;
+class SourceDropHandler;
 class PlayerUnit;
 class StuffingBase;
 
@@ -40,7 +41,7 @@ public:
     std::unique_ptr<GameLogic::LevelBoard> LevelBoard;  // made once with the controller
     std::unique_ptr<::LevelData> LevelData;             // the running level's layout, or none
     PlayerUnit* Player = nullptr;                       // set by the board set-up; kept by the board
-    std::unique_ptr<ISourceDrop> SourceDrop;            // the level's material drops, or none yet
+    std::unique_ptr<ISourceDrop> SourceDrop;            // the level's material drops (the run's handler)
     int RoundNum = 0;
     int SuccessRoundNum = 0;
     bool IsGoalComplete = false;
@@ -72,6 +73,8 @@ public:
     // seed = _newRandomSeed * 1000000 + local hour * 10000 + level id, in 32-bit arithmetic.
     static int32_t Seed(int32_t newRandomSeed, int hour, int32_t levelId);
     SequenceFSM& FSM() { return _fSMSystem; }
+    // The run's drop handler; none when SourceDrop was replaced by another kind.
+    SourceDropHandler* DropHandler() const;
 
 protected:
     virtual void InitFSM() = 0;

@@ -213,6 +213,23 @@ def door(name):
     return node(name, [animator(states, "close")], [node("Sprite", [sprite("door_closed", order=5, color=DOOR_TINTS[name])])])
 
 
+def step_diamond(tier):
+    """A step diamond of tier 1-5: the diamond's look, larger for the higher tiers."""
+    size = 0.55 + 0.1 * tier
+    return node("baoshi_%d" % tier, [animator({"idle": pulse(1.0, 1.08), "chosen": pulse(0.5, 1.15)}, "idle")], [
+        node("Sprite", [sprite("source", order=5, color=SOURCES["Source_Diamond"])], scale=(size, size, 1)),
+    ])
+
+
+GOAL_OBJECTS = {"goalobj_door": ("door_closed", "#FFD54FFF"), "goalobj_chest": ("chest", "#FFD54FFF"), "goalobj_elite": ("fx_star", "#EF5350FF")}
+
+
+def goal_object(name):
+    """A met goal rising from the board before it flies to the pickup overlay."""
+    art, color = GOAL_OBJECTS[name]
+    return node(name, [], [node("Sprite", [sprite(art, layer=TOP, order=60, color=color)], scale=(0.8, 0.8, 1))])
+
+
 # ---- level objects (backgrounds, effects)
 
 def background(name, art):
@@ -248,6 +265,10 @@ def main():
         write(LEVEL, name, source(name))
     for name in DOOR_TINTS:
         write(LEVEL, name, door(name))
+    for tier in range(1, 6):
+        write(LEVEL, "baoshi_%d" % tier, step_diamond(tier))
+    for name in GOAL_OBJECTS:
+        write(LEVEL, name, goal_object(name))
     write(LEVEL, "Bg_Forest", background("Bg_Forest", "bg_forest"))
     write(LEVEL, "Bg_Canyon", background("Bg_Canyon", "bg_canyon"))
     write(LEVEL, "Bg_Snow", background("Bg_Snow", "bg_snow"))
@@ -256,6 +277,7 @@ def main():
         "Eff_Anger": ("fx_ring", "#FF1744FF", 0.8), "Eff_BaZha2": ("fx_star", "#FF7043FF", 1.2), "Eff_Stars": ("fx_star", "#FFEE58FF", 0.6),
         "Eff_PlayerEnter": ("fx_ring", "#FFFFFFFF", 1.5), "Eff_DoorOpen": ("fx_ring", "#FFD54FFF", 2.0),
         "Eff_DoorBroken": ("fx_debris", "#FFD54FFF", 2.0), "Eff_AtkUp": ("fx_star", "#66BB6AFF", 0.8), "Eff_AtkDown": ("fx_star", "#EF5350FF", 0.8),
+        "Eff_baoshi_posui": ("fx_star", "#4FC3F7FF", 1.0),
     }
     for name, (art, color, size) in effects.items():
         write(LEVEL, name, effect(name, art, color, size))

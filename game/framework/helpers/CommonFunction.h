@@ -17,8 +17,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "framework/helpers/GameRandom.h"
+#include "framework/messaging/Callback.h"
 
 enum class EEquipType : int32_t;
+class SourceInfo;
 namespace Config {
 class EquipData;
 }
@@ -179,4 +181,12 @@ public:
     // A value in steps of 0.01: round(min*100) .. floor(max*100) (upper bound excluded) times
     // 0.01; the lower bound without drawing when the range is empty.
     static float NextFloat(GameRandom& random, float min, float max);
+
+    // ---- Pickup overlay (CommonFunctionPickup.cpp) ----
+    // A picked material (or met goal) flies from `worldPosition` to the pickup overlay: opens
+    // "InGameSourceUI" when that screen is registered and not shown, then sends
+    // "UI_INGAMESOURCE_COLLECT" ("UI_INGAMESOURCE_GOAL"); `onComplete` runs when the overlay's
+    // icons have arrived, or at once when nobody listens. The record is held until then.
+    static void ShowCollectSource(std::shared_ptr<SourceInfo> info, engine::Vector3 worldPosition, Extend::Event::Callback<> onComplete);
+    static void ShowCollectGoal(EGoalCompleteSign goal, engine::Vector3 worldPosition, Extend::Event::Callback<> onComplete);
 };
