@@ -18,6 +18,9 @@ public:
     virtual void SourceEscape(DiamondUnit* unit) = 0;
     virtual void PickupSource(DiamondUnit* unit) = 0;
     virtual void CancelDrops() = 0;
+    // The hero's run has struck its last target in `fromSlot`: the step diamond the path's length
+    // earned drops from there (nothing when the path earned none).
+    virtual void CheckDropStepDiamond(Slot* /*fromSlot*/) {}
 };
 
 }  // namespace GameLogic

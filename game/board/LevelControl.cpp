@@ -8,6 +8,7 @@
 #include "progress/PlayerData.h"
 #include "resources/ResourceManager.h"
 #include "units/PlayerUnit.h"
+#include "units/buff/BuffManager.h"
 
 namespace GameLogic {
 
@@ -69,11 +70,14 @@ void LevelControl::ExitLevel() {
 }
 
 void LevelControl::OnEnemyKill(StuffingBase*) {}
+void LevelControl::OnPlayerDie() {}
 
 void LevelControl::Clear() {
     MessageCenter::SendMessage(MessageID::UI_CLEAN_IN_GAME);
     RoundNum = 0;
     SuccessRoundNum = 0;
+    // The buffs end while their hero still lives.
+    BuffManager::Instance().ClearBuff();
     LevelBoard->Clear();
     if (PlayerUnit* hero = Player) hero->Release();
     Player = nullptr;

@@ -66,6 +66,9 @@ public:
     // A piece reports its kill (goblins only when the hero killed them). The goal accounting
     // comes with the level's turn flow; here nothing happens.
     virtual void OnEnemyKill(StuffingBase* unit);
+    // The hero died (told before the stored hearts fall). The level's failure comes with the
+    // level's turn flow; here nothing happens.
+    virtual void OnPlayerDie();
     virtual void Clear();
     virtual void Update();
 

@@ -1,9 +1,11 @@
 #pragma once
 // A scene with the board tree, a level controller over it and goblin pools of four plain
 // template objects; scene objects the board instances are plain objects named after their path,
-// and handed-back ones are destroyed. The controller records the kills reported to it.
+// and handed-back ones are destroyed. The controller records the kills reported to it and passes
+// the hero's death to a test's hook.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,10 @@ public:
     bool InitLevelData() override { return false; }
     void InitFSM() override {}
     void OnEnemyKill(GameLogic::StuffingBase* unit) override { kills.push_back(unit); }
+    std::function<void()> onPlayerDie;  // runs when the hero reports its death
+    void OnPlayerDie() override {
+        if (onPlayerDie) onPlayerDie();
+    }
 };
 
 class BoardTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 // banner wait; the level machine; the seed; the decorator; the pinned first levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "Config/BlockData.h"
@@ -17,6 +18,8 @@
 #include "unit/board/LayoutFiles.h"
 #include "units/BlockUnit.h"
 #include "units/PlayerUnit.h"
+#include "units/buff/BuffManager.h"
+#include "resources/ABSourcePath.h"
 
 using namespace GameLogic;
 
@@ -207,8 +210,7 @@ TEST(SlotDecoratorTest, ParametersAreChangeCommaTemplate) {
 }
 
 TEST_F(StartTest, TheAttackChangeCellBuffsTheHeroStandingOnIt) {
-    std::vector<std::pair<std::string, int>> buffs;
-    SD_PlayerAtkChange::AddChangeAttackBuff() = [&](PlayerUnit*, const std::string& name, int change) { buffs.emplace_back(name, change); };
+    BuffManager::Instance().ClearBuff();
     Use();
     SD_PlayerAtkChange* d = static_cast<SD_PlayerAtkChange*>(board->AdoptDecorator(std::make_unique<SD_PlayerAtkChange>()));
     d->Init(ctrl.get(), {{{1, 1}, "", "Mark"}, {{1, 2}, "", "Mark"}}, "-2,Eff_AtkDown");
@@ -218,13 +220,17 @@ TEST_F(StartTest, TheAttackChangeCellBuffsTheHeroStandingOnIt) {
     ctrl->Player = hero;
     At(0, 0)->Push(hero);
     d->StartRound();
-    EXPECT_TRUE(buffs.empty());
+    EXPECT_EQ(BuffManager::Instance().Count(), 0u);
     EXPECT_TRUE(d->IsRoundComplete);
     At(0, 0)->Pop();
     At(1, 2)->Push(hero);
     d->StartRound();
-    EXPECT_EQ(buffs, (std::vector<std::pair<std::string, int>>{{"Eff_AtkDown", -2}}));
-    SD_PlayerAtkChange::AddChangeAttackBuff() = nullptr;
+    // The real buff: the attack falls by 2 and the effect shows on the hero until the buffs end.
+    EXPECT_EQ(BuffManager::Instance().Count(), 1u);
+    EXPECT_EQ(hero->AttackIncrease, -2);
+    EXPECT_EQ(std::count(fake->made.begin(), fake->made.end(), ABSourcePath::GetLevelPrefabPath("Eff_AtkDown")), 1);
+    BuffManager::Instance().ClearBuff();
+    EXPECT_EQ(hero->AttackIncrease, 0);
     board->Clear();
     EXPECT_EQ(At(1, 1)->Effect.Type, EEffectType::None);
     EXPECT_TRUE(d->IsReleased);
