@@ -8,6 +8,7 @@
 #include "board/ISourceDrop.h"
 #include "board/LevelControl.h"
 #include "board/LevelPool.h"
+#include "board/SelectionLine.h"
 #include "board/Slot.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -74,11 +75,6 @@ void PlayerUnit::EnterBoard(engine::Vector3 fromPos) {
     });
 }
 
-int PlayerUnit::AttackIncreaseOf(const StuffingBase* piece) {
-    if (!piece) return 0;
-    return piece->IncPlayerAttack > 0 ? piece->IncPlayerAttack : -piece->CurHp;
-}
-
 void PlayerUnit::SetAttackQueue(const std::vector<GameLogic::Slot*>& path) {
     _taskKillDataList.clear();
     AttackIndexSet.clear();
@@ -89,7 +85,7 @@ void PlayerUnit::SetAttackQueue(const std::vector<GameLogic::Slot*>& path) {
         if (!slot) continue;
         AttackQueue.push_back({slot, std::max(0, sum) + AttackIncrease});
         AttackIndexSet.insert(slot->Index);
-        sum += AttackIncreaseOf(slot->Stuffing);
+        sum += SelectionLine::CalculateAttackIncrease(slot->Stuffing);
         TaskKillData kill;
         if (CommonFunction::CreateTaskKillData(slot->SlotType, slot->Stuffing, kill)) _taskKillDataList.push_back(kill);
     }

@@ -92,10 +92,6 @@ public:
     int AttackCount() const { return _attackCount; }
     const std::vector<TaskKillData>& TaskKills() const { return _taskKillDataList; }
 
-    // The attack a path point adds for the next target: the piece's gain when above 0, else minus
-    // its points.
-    static int AttackIncreaseOf(const StuffingBase* piece);
-
 private:
     AnimComp_Player* PlayerAnim() const;
     void ResetRun();
