@@ -111,6 +111,10 @@ TEST_F(PiecesTest, HitPointPiecesTakeDamageShowPointsAndDieOnce) {
     log.Clear();
     b->StuffingWithHp::BeAttack(nullptr, 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    // Without an attacker the log names "none".
+    BlockUnit* other = PutBlock(2, 2, &blockRow);
+    EXPECT_FALSE(other->BeAttack(nullptr, 0));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "攻击力数值异常:负数 none 0"), 1);
 }
 
 TEST_F(PiecesTest, AttackabilityByTheHerosAttack) {
