@@ -6,6 +6,7 @@
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
 #include "board/LevelManager.h"
+#include "board/LevelReport.h"
 #include "board/Slot.h"
 #include "units/BlockUnit.h"
 #include "units/Boss.h"
@@ -39,6 +40,7 @@ void BoardReport(nlohmann::json& report, const LevelControl* ctrl) {
     report["board"] = nullptr;
     if (!ctrl || !ctrl->LevelData || !ctrl->LevelBoard) return;
     report["level"] = {{"id", ctrl->LevelData->ID}, {"seed", ctrl->LastSeed}};
+    LevelTurnReport(report["level"], *ctrl);
     nlohmann::json rows = nlohmann::json::array();
     for (int x = 0; x < 7; ++x) {
         nlohmann::json row = nlohmann::json::array();
