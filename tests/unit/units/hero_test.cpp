@@ -7,7 +7,9 @@
 
 #include "Config/BlockData.h"
 #include "Config/CurveConfig.h"
+#include "board/BDState_PlayerAttack.h"
 #include "board/BoardRoot.h"
+#include "board/HeroAttackSeam.h"
 #include "board/ISourceDrop.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextMesh.h"
@@ -493,4 +495,32 @@ TEST_F(HeroTest, NothingOfTheRunActsAfterTheHerosRelease) {
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << c.name;
         ResetBoard();
     }
+}
+
+TEST_F(HeroTest, TheAttackStateWaitsForTheHerosRunThenEndsTheOneAttackBuffs) {
+    hero = PutHero(0, 0);
+    PutGoblin(0, 1);
+    PutGoblin(0, 2);
+    BuffManager::Instance().AddBuff(std::make_unique<Buff::MultiDropStone>(hero));
+    BoardFSM fsm;
+    auto attack = std::make_unique<BDState_PlayerAttack>(ctrl.get(), &fsm);
+    attack->AddTransition(EBDTranslation::PlayerRoundComplete, EBDStateID::FillBoard);
+    fsm.AddState(EBDStateID::PlayerAttack, std::move(attack));
+    fsm.AddState(EBDStateID::FillBoard, std::make_unique<BDStateBase>(ctrl.get(), &fsm));
+    HeroAttackSeam::SetAttackQueue(hero, Path({{0, 0}, {0, 1}, {0, 2}}));
+    fsm.Start(EBDStateID::PlayerAttack);
+    int frames = 0;
+    for (; frames < 1200 && fsm.CurStateID == EBDStateID::PlayerAttack; ++frames) {
+        scene.Tick(kDt);
+        Scheduler::Instance().Update();
+        board->FlushRetired();
+        if (fsm.CurStateID == EBDStateID::PlayerAttack) EXPECT_EQ(hero->MultiDropStone, 2);
+        fsm.Update();
+    }
+    EXPECT_EQ(fsm.CurStateID, EBDStateID::FillBoard);
+    EXPECT_GT(frames, 30);  // the round waited for both lunges
+    EXPECT_EQ(ctrl->kills.size(), 2u);
+    EXPECT_EQ(At(0, 2)->Stuffing, hero);
+    EXPECT_EQ(hero->MultiDropStone, 1);
+    EXPECT_EQ(BuffManager::Instance().Count(), 0u);
 }
