@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/BoardScene.h"
+#include "board/ISourceDrop.h"
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
 #include "board/LevelPool.h"
@@ -40,6 +41,21 @@ public:
         if (obj && obj->GetScene()) obj->GetScene()->Destroy(obj);
     }
     std::shared_ptr<const engine::ObjectTemplate> LoadTemplate(const std::string&, EAllocType) override { return nullptr; }
+};
+
+// Records what the pieces and the hero ask of the level's drops.
+class RecordingDrop final : public GameLogic::ISourceDrop {
+public:
+    std::vector<uint32_t> drops;
+    std::vector<NodeIndex> diamonds;  // cells the step diamond dropped from
+    int escaped = 0, picked = 0, cancelled = 0;
+    void DropSource(GameLogic::Slot*, uint32_t id, int num) override {
+        for (int i = 0; i < num; ++i) drops.push_back(id);
+    }
+    void SourceEscape(GameLogic::DiamondUnit*) override { ++escaped; }
+    void PickupSource(GameLogic::DiamondUnit*) override { ++picked; }
+    void CancelDrops() override { ++cancelled; }
+    void CheckDropStepDiamond(GameLogic::Slot* fromSlot) override { diamonds.push_back(fromSlot ? fromSlot->Index : NodeIndex::Invalid); }
 };
 
 class TestControl final : public GameLogic::LevelControl {

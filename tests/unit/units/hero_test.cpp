@@ -18,6 +18,9 @@
 #include "unit/board/BoardFixture.h"
 #include "units/BlockUnit.h"
 #include "units/Boss.h"
+#include "units/SourceUnitBase.h"
+#include "Config/MonsterData.h"
+#include "framework/helpers/CommonFunction.h"
 #include "units/DoorUnit.h"
 #include "units/PlayerUnit.h"
 #include "units/anim/AnimComp_Animator.h"
@@ -29,18 +32,7 @@ using namespace GameLogic;
 
 namespace {
 
-class RecordingDrop final : public ISourceDrop {
-public:
-    std::vector<uint32_t> drops;
-    std::vector<NodeIndex> diamonds;  // cells the step diamond dropped from
-    void DropSource(Slot*, uint32_t id, int num) override {
-        for (int i = 0; i < num; ++i) drops.push_back(id);
-    }
-    void SourceEscape(DiamondUnit*) override {}
-    void PickupSource(DiamondUnit*) override {}
-    void CancelDrops() override {}
-    void CheckDropStepDiamond(Slot* fromSlot) override { diamonds.push_back(fromSlot ? fromSlot->Index : NodeIndex::Invalid); }
-};
+using boardtest::RecordingDrop;
 
 // Counts the hurt animations a boss plays.
 class CountingAnim final : public AnimComp_Animator {
@@ -523,4 +515,34 @@ TEST_F(HeroTest, TheAttackStateWaitsForTheHerosRunThenEndsTheOneAttackBuffs) {
     EXPECT_EQ(At(0, 2)->Stuffing, hero);
     EXPECT_EQ(hero->MultiDropStone, 1);
     EXPECT_EQ(BuffManager::Instance().Count(), 0u);
+}
+
+TEST_F(HeroTest, TheDailyTaskRecordOfEachKindOfTarget) {
+    Config::MonsterData monster;
+    monster.ID = 20101;
+    TestBoss boss;
+    boss.Init(scene.CreateObject("boss"), ctrl.get(), &monster);
+    BlockUnit* block = PutBlock(1, 1);
+    SourceUnitBase source;
+    source.Init(scene.CreateObject("stone"), ctrl.get(), 2, 1);
+    Goblin* goblin = PutGoblin(2, 2);
+    struct Case {
+        ESlotType type;
+        const StuffingBase* unit;
+        bool made;
+        TaskKillData record;
+    };
+    for (const Case& c : {Case{ESlotType::Goblin, goblin, true, {ETaskKillType::Goblin, 0}},
+                          Case{ESlotType::Boss, &boss, true, {ETaskKillType::Monster, 20101}},
+                          Case{ESlotType::Block, block, true, {ETaskKillType::Block, 3}},
+                          Case{ESlotType::Source, &source, true, {ETaskKillType::Source, 2}},
+                          Case{ESlotType::Chest, nullptr, false, {ETaskKillType::Source, 0}},
+                          Case{ESlotType::Door, board->Door.get(), false, {ETaskKillType::Source, 0}},
+                          Case{ESlotType::Boss, block, false, {ETaskKillType::Source, 0}}}) {
+        TaskKillData record{ETaskKillType::Goblin, 7};
+        EXPECT_EQ(CommonFunction::CreateTaskKillData(c.type, c.unit, record), c.made) << SlotTypeName(c.type);
+        EXPECT_EQ(record, c.record) << SlotTypeName(c.type);
+    }
+    boss.Release();
+    source.Release();
 }
