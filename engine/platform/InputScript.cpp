@@ -30,6 +30,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (frame < 1) return fail("frames count from 1");
         if (!(ls >> cmd)) return fail("expected a command after the frame");
         const auto f = static_cast<uint64_t>(frame);
+        const size_t first = script.events_.size();
         auto add = [&](T type, float x = 0, float y = 0, int pointer = 0) {
             ScriptedEvent e;
             e.frame = f;
@@ -63,6 +64,22 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             up.event.type = T::PointerUp;
             up.objectDown = false;
             script.events_.push_back(up);
+        } else if (cmd == "draw") {
+            ScriptedEvent e;
+            e.frame = f;
+            e.command = cmd;
+            std::string cell;
+            while (ls >> cell) {
+                int x = 0, y = 0;
+                char comma = 0, rest = 0;
+                std::istringstream cs(cell);
+                if (!(cs >> x >> comma >> y) || comma != ',' || (cs >> rest)) return fail("draw cell \"" + cell + "\" is not x,y");
+                const bool onBoard = (x >= 0 && x <= 6 && y >= 0 && y <= 6) || (x == 7 && y == 3);
+                if (!onBoard) return fail("draw cell \"" + cell + "\" is off the board");
+                e.cells.emplace_back(x, y);
+            }
+            if (e.cells.empty() || e.cells.size() > 50) return fail("draw needs 1 to 50 cells");
+            script.events_.push_back(e);
         } else if (cmd == "back") {
             add(T::BackKey);
         } else if (cmd == "pause") {
@@ -75,8 +92,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             return fail("unknown command \"" + cmd + "\"");
         }
         std::string extra;
-        if (cmd != "down" && cmd != "move" && cmd != "up" && cmd != "tap" && (ls >> extra))
+        if (cmd != "down" && cmd != "move" && cmd != "up" && cmd != "tap" && cmd != "draw" && (ls >> extra))
             return fail("unexpected \"" + extra + "\"");
+        for (size_t i = first; i < script.events_.size(); ++i) script.events_[i].line = lineNo;
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });

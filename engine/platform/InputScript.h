@@ -11,10 +11,21 @@
 //   41 resume
 //   90 quit                close the window
 //   50 tap-object /UIRoot/TopCanvas/MenuUI/Start   a tap at the centre of a named object
+//   60 draw 0,3 1,3 2,4    a game command: draws a path over board cells (1 to 50 "x,y" cells,
+//                          row x then column y, 0-6, the door 7,3): down on the first cell's
+//                          centre, a move to each next cell 2 frames apart, up 2 frames after the
+//                          last, through the board camera; a cell that did not join as listed is
+//                          warned with the cell
+//
+// A game command runs at its frame or later, once the game can take it (draw: while the player
+// may draw); while one waits or runs, the later lines wait, then run in order, keeping their
+// spacing. Lines that never ran are warned at the end. Scripts without game commands are
+// unchanged.
 //
 // Frames count from 1 (the first frame the game runs).
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Platform.h"
@@ -26,6 +37,9 @@ struct ScriptedEvent {
     PlatformEvent event{PlatformEvent::Type::Quit};
     std::string objectPath;  // tap-object: resolved to a screen point when its frame comes
     bool objectDown = true;  // tap-object: down (true) or the matching up (false)
+    std::string command;                      // a game command ("draw"); `event` is unused then
+    std::vector<std::pair<int, int>> cells;   // draw: the cells, as (x, y)
+    int line = 0;                             // the script line, for warnings
 };
 
 class InputScript {
@@ -37,6 +51,8 @@ public:
     // Events due at `frame` (in script order).
     std::vector<ScriptedEvent> EventsAt(uint64_t frame) const;
     bool Empty() const { return events_.empty(); }
+    // Every event in frame order.
+    const std::vector<ScriptedEvent>& Events() const { return events_; }
 
 private:
     std::vector<ScriptedEvent> events_;  // sorted by frame, stable

@@ -9,6 +9,7 @@
 #include "board/SequenceFSM.h"
 #include "board/Slot.h"
 #include "board/StepDiamondManager.h"
+#include "units/Goblin.h"
 #include "units/PlayerUnit.h"
 
 namespace GameLogic {
@@ -89,7 +90,11 @@ bool TurnProbe::CanDraw() {
     LevelControl* ctrl = LevelManager::Instance().LvCtrl_Current();
     if (!ctrl || !ctrl->LevelData || !ctrl->Player || !ctrl->Player->Slot || !SelectionLine::Instance().IsActive()) return false;
     LvStateBase* state = ctrl->FSM().CurState;
-    return state && (state == ctrl->FSM().GetState(ETrans_LvState::Start) || state == ctrl->FSM().GetState(ETrans_LvState::Play));
+    if (state && state == ctrl->FSM().GetState(ETrans_LvState::Play)) return true;
+    if (!state || state != ctrl->FSM().GetState(ETrans_LvState::Start) || !ctrl->LevelBoard) return false;
+    // In Start, once the first goblins stand still.
+    const auto& goblins = ctrl->LevelBoard->GoblinList;
+    return !goblins.empty() && std::none_of(goblins.begin(), goblins.end(), [](StuffingBase* g) { return static_cast<Goblin*>(g)->IsFalling; });
 }
 
 std::vector<NodeIndex> TurnProbe::JoinableNext(const LevelControl& ctrl, const Path& path) {

@@ -21,8 +21,8 @@ public:
     using Path = std::vector<NodeIndex>;  // hero's cell first
 
     // Whether the player may draw now. The round machine installs the answer ("the drawing
-    // sub-state is current"); without one, a level that runs with its hero on the board, in its
-    // Start or Play state, may be drawn on.
+    // sub-state is current"); without one, a level that runs with its hero on the board may be
+    // drawn on in its Play state, or in Start once the first goblins stand still.
     static bool CanDraw();
     // The round machine's answer; an empty function removes it.
     static void SetDrawGate(std::function<bool()> gate);
