@@ -138,6 +138,7 @@ void LevelPool::DeleteEffectPool(const std::string& name) {
 }
 
 engine::GameObject* LevelPool::ShowEffect(const std::string& name, engine::Vector3 position) {
+    if (name.empty()) return nullptr;  // a layout or row without that effect
     EnsureCreated();
     engine::GameObject* obj = nullptr;
     if (auto it = S().effectPool.find(name); it != S().effectPool.end()) obj = it->second->Spawn(true);
@@ -159,6 +160,7 @@ void LevelPool::RecycleEffect(const std::string& name, engine::GameObject* obj) 
 }
 
 engine::GameObject* LevelPool::ShowSingleEff(ESingleEffectTag tag, const std::string& name, engine::Vector3 position) {
+    if (name.empty()) return nullptr;  // a layout without that effect
     State& s = S();
     if (auto it = s.singleEffect.find(tag); it != s.singleEffect.end()) {
         engine::GameObject* old = it->second.Get();

@@ -64,7 +64,7 @@ public:
     static void AddEffectToPool(const std::string& name, int maxCount);
     static void DeleteEffectPool(const std::string& name);
     // From the named pool, else a new instance (Temp, no parent); named, placed and active; none
-    // when the template cannot be instanced.
+    // for an empty name or when the template cannot be instanced.
     static engine::GameObject* ShowEffect(const std::string& name, engine::Vector3 position);
     static void RecycleEffect(const std::string& name, engine::GameObject* obj);
     static engine::GameObject* ShowSingleEff(ESingleEffectTag tag, const std::string& name, engine::Vector3 position);

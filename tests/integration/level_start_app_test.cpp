@@ -1,7 +1,13 @@
 // The level flag and the level's part of the run report, through the real start.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "unit/board/LayoutFiles.h"
 
 #include "support/RunApp.h"
 #include "support/TempDir.h"
@@ -58,4 +64,76 @@ TEST(LevelFlag, ALevelStartsWithTheHeroAtItsCellAndTheSameBoardWithinTheHour) {
     ASSERT_EQ(a["board"]["rows"].size(), 7u);
     EXPECT_EQ(a["board"]["rows"][0].size(), 7u);
     if (a["level"]["seed"] == b["level"]["seed"]) EXPECT_EQ(a["board"], b["board"]);
+}
+
+// Every level through the game's own start: the board matches the layout (the hero in its cell,
+// block tiles with their ids, random goblins of the layout's colours, fixed tiles of theirs, the
+// door), and the only errors are the in-level screens that are not built and one "脚本名错误："
+// per boss tile and boss door.
+TEST(LevelFlag, EveryLevelBuildsItsLayoutThroughTheRealStart) {
+    test::TempDir dir;
+    std::vector<nlohmann::json> reports(91);
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 6; ++w) {
+        workers.emplace_back([&, w] {
+            for (int id = 1 + w; id <= 90; id += 6) {
+                const auto scratch = dir.path() / ("run" + std::to_string(id));
+                std::filesystem::create_directories(scratch);
+                const auto report = scratch / "report.json";
+                auto run = RunApp({"--headless", "--frames", "150", "--data-dir", (scratch / "data").string(), "--level",
+                                   std::to_string(id), "--report", report.string()},
+                                  scratch);
+                if (run.exitCode == 0) reports[static_cast<size_t>(id)] = nlohmann::json::parse(test::Slurp(report));
+            }
+        });
+    }
+    for (auto& t : workers) t.join();
+    for (int id = 1; id <= 90; ++id) {
+        SCOPED_TRACE(id);
+        const nlohmann::json& r = reports[static_cast<size_t>(id)];
+        ASSERT_TRUE(r.is_object());
+        LevelDataResult read = boardtest::ShippedLayout(id);
+        ASSERT_TRUE(read) << read.Error;
+        const LevelData& layout = *read.Data;
+        ASSERT_EQ(r["level"]["id"], id);
+        const auto& rows = r["board"]["rows"];
+        auto cell = [&](NodeIndex i) -> const nlohmann::json& { return rows[static_cast<size_t>(i.x)][static_cast<size_t>(i.y)]; };
+        EXPECT_EQ(cell(layout.PlayerIndex)["kind"], "Player");
+        std::set<std::string> colours;
+        for (ETileColor c : layout.AvailableColors) colours.insert(EnumName(c));
+        std::set<NodeIndex> taken{layout.PlayerIndex};
+        int scriptErrors = layout.DoorType == EDoorType::Boss ? 1 : 0;
+        std::map<NodeIndex, const TileData*> first;
+        for (const TileData& t : layout.TileList)
+            if (taken.insert(t.Index).second) first[t.Index] = &t;
+        for (int x = 0; x < 7; ++x)
+            for (int y = 0; y < 7; ++y) {
+                const NodeIndex at{x, y};
+                if (at == layout.PlayerIndex) continue;
+                const auto& slot = cell(at);
+                auto it = first.find(at);
+                const TileData* tile = it == first.end() ? nullptr : it->second;
+                if (tile && tile->Type == ETileType::Block) {
+                    EXPECT_EQ(slot["kind"], "Block") << at.ToString();
+                    EXPECT_EQ(slot["id"], tile->StuffingID) << at.ToString();
+                    continue;
+                }
+                if (tile && tile->Type == ETileType::Boss) ++scriptErrors;
+                EXPECT_EQ(slot["kind"], "Goblin") << at.ToString();
+                if (tile && tile->Type == ETileType::Goblin && !tile->IsRandomColor) {
+                    EXPECT_EQ(slot["color"], EnumName(tile->Color)) << at.ToString();
+                } else {
+                    EXPECT_TRUE(colours.count(slot["color"].get<std::string>())) << at.ToString() << slot.dump();
+                }
+            }
+        EXPECT_EQ(r["board"]["door"]["kind"], layout.DoorType == EDoorType::Normal ? "Door" : "Goblin");
+        int script = 0, other = 0;
+        for (const auto& e : r["log"]["errors"]) {
+            const std::string text = e.get<std::string>();
+            if (text.find("脚本名错误：") != std::string::npos) ++script;
+            else if (text.find("GameUI") == std::string::npos && text.find("InGameSourceUI") == std::string::npos) ++other, ADD_FAILURE() << text;
+        }
+        EXPECT_EQ(script, scriptErrors);
+        EXPECT_EQ(other, 0);
+    }
 }

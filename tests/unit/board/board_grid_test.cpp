@@ -246,3 +246,17 @@ TEST(BoardCameraTest, FitsTallScreensAndComputesTheBorder) {
         EXPECT_EQ(board->Border.bottom, c.bottom);
     }
 }
+
+TEST_F(BoardTest, SingleEffectsReuseTheirObjectAndAnotherNameReplacesIt) {
+    engine::GameObject* a = LevelPool::ShowSingleEff(ESingleEffectTag::DoorOpen, "Eff_A", {1, 0, 0});
+    ASSERT_NE(a, nullptr);
+    engine::Ref<engine::GameObject> first = a;
+    EXPECT_EQ(LevelPool::ShowSingleEff(ESingleEffectTag::DoorOpen, "Eff_A", {2, 0, 0}), a);
+    EXPECT_FLOAT_EQ(a->GetTransform()->LocalPosition().x, 2.0f);
+    engine::GameObject* b = LevelPool::ShowSingleEff(ESingleEffectTag::DoorOpen, "Eff_B", {0, 0, 0});
+    EXPECT_NE(b, a);
+    Frames(1);
+    EXPECT_TRUE(first.IsDestroyed());
+    EXPECT_EQ(LevelPool::ShowSingleEff(ESingleEffectTag::PlayerEnter, "", {0, 0, 0}), nullptr);
+    EXPECT_EQ(fake->made.size(), 2u);
+}

@@ -6,9 +6,12 @@
 
 #include "Config/BlockData.h"
 #include "board/BossFactory.h"
+#include "board/LvCtrl_Normal.h"
 #include "board/LvState_Start.h"
 #include "board/SD_PlayerAtkChange.h"
 #include "engine/core/Transform.h"
+#include "engine/system/Clock.h"
+#include "engine/system/DateTime.h"
 #include "framework/messaging/MessageCenter.h"
 #include "framework/messaging/MessageID.h"
 #include "progress/PlayerManager.h"
@@ -140,24 +143,51 @@ TEST_F(StartTest, LeavingDuringTheFallsStopsEverythingAndRestartsStayClean) {
     auto* state = start.get();
     ctrl->FSM().AddState(ETrans_LvState::Start, std::move(start));
     engine::LogCapture log;
+    // Left during the hero's entry (3, 10 frames), right after the first fill (22) and during the
+    // falls (30); the goblin pools reach their size at the first full fill and stay there.
+    const int leaveAt[] = {3, 10, 22, 30, 3, 10, 22, 30, 22, 30};
     size_t objects = 0;
     for (int run = 0; run < 10; ++run) {
         auto copy = std::make_unique<LevelData>(*ctrl->LevelData);
-        ctrl->Random = std::make_unique<GameRandom>(1);  // the same draws each time, so the pools stop growing
+        ctrl->Random = std::make_unique<GameRandom>(1);  // the same draws each time
         ctrl->FSM().PerformTransition(ETrans_LvState::Start);
-        Frames(30 + run % 3);  // past the hero's entry, into the falls
+        Frames(leaveAt[run]);
         ctrl->FSM().Stop();
         ctrl->Clear();
         ctrl->InitLevelData(std::move(copy));
         Frames(5);
         EXPECT_FALSE(state->IsRoutineRunning());
         EXPECT_EQ(board->GoblinList.size(), 0u);
-        if (run == 0) objects = scene.ObjectCount();
+        EXPECT_EQ(ctrl->Player, nullptr);
+        if (run == 3) objects = scene.ObjectCount();
     }
     Frames(120);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(scene.ObjectCount(), objects);  // pooled goblins are reused, nothing else stays
     start = std::make_unique<LvState_Start>(ctrl.get(), &ctrl->FSM());
+}
+
+TEST_F(StartTest, ALayoutThatCannotBeReadStartsNothing) {
+    // No resource library holds level 5 here: the read fails and says which level.
+    auto normal = std::make_unique<LvCtrl_Normal>(root);
+    normal->SetCurLevelID(5);
+    engine::LogCapture log;
+    EXPECT_FALSE(normal->InitLevelData());
+    EXPECT_EQ(normal->LevelData, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Level 5"), 1);
+    EXPECT_EQ(normal->FSM().CurState, normal->FSM().GetState(ETrans_LvState::Empty));
+    normal->SetCurLevelID(1);
+}
+
+TEST_F(StartTest, ABlockTemplateThatCannotBeInstancedPlacesNothing) {
+    fake->refused = {"Block_Stone_3"};
+    layout->TileList = {Tile({4, 0}, ETileType::Block, 13), Tile({4, 1}, ETileType::Block, 11)};
+    Use();
+    engine::LogCapture log;
+    start->BuildBoard();
+    EXPECT_TRUE(At(4, 0)->IsEmpty());
+    EXPECT_EQ(board->BlockList.size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "block template \"Block_Stone_3\""), 1);
 }
 
 TEST(SlotDecoratorTest, ParametersAreChangeCommaTemplate) {
@@ -363,4 +393,27 @@ TEST(ShippedLevels, EveryLayoutBuildsAndOnlyUnregisteredBossesAreLogged) {
         }
         Config::ConfigManger::Instance().Clear();
     }
+}
+
+TEST_F(StartTest, ALevelStartSeedsItsGeneratorFromTheClocksHourAndResets) {
+    layout->ID = 42;
+    layout->DynamicBossList = {{401, EBossAppearType::SinceOpenDoor, 3}};
+    Use();
+    ctrl->RoundNum = 9;
+    ctrl->IsGoalComplete = true;
+    engine::ManualClock clock;
+    for (int h : {1, 13}) {
+        clock.SetWall(std::chrono::system_clock::from_time_t(1700000000) + std::chrono::hours(h));
+        engine::ScopedClock scoped(clock);
+        const int hour = engine::DateTime::Now().Hour();
+        ctrl->LevelStart();
+        EXPECT_EQ(ctrl->LastSeed, hour * 10000 + 42);
+        GameRandom same(hour * 10000 + 42);
+        EXPECT_EQ(ctrl->Random->Next(0, 1000000), same.Next(0, 1000000));
+    }
+    EXPECT_EQ(ctrl->RoundNum, 0);
+    EXPECT_FALSE(ctrl->IsGoalComplete);
+    ASSERT_EQ(ctrl->CurDynamicBossList.size(), 1u);
+    EXPECT_EQ(ctrl->CurDynamicBossList[0].BossID, 401u);
+    EXPECT_EQ(ctrl->AvailableColors, (std::vector<EUnitColor>{EUnitColor::Color1, EUnitColor::Color2}));
 }
