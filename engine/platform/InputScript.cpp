@@ -30,6 +30,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (frame < 1) return fail("frames count from 1");
         if (!(ls >> cmd)) return fail("expected a command after the frame");
         const auto f = static_cast<uint64_t>(frame);
+        const size_t first = script.events_.size();
         auto add = [&](T type, float x = 0, float y = 0, int pointer = 0) {
             ScriptedEvent e;
             e.frame = f;
@@ -66,6 +67,22 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             up.event.type = T::PointerUp;
             up.objectDown = false;
             script.events_.push_back(up);
+        } else if (cmd == "draw") {
+            ScriptedEvent e;
+            e.frame = f;
+            e.command = cmd;
+            std::string cell;
+            while (ls >> cell) {
+                int x = 0, y = 0;
+                char comma = 0, rest = 0;
+                std::istringstream cs(cell);
+                if (!(cs >> x >> comma >> y) || comma != ',' || (cs >> rest)) return fail("draw cell \"" + cell + "\" is not x,y");
+                const bool onBoard = (x >= 0 && x <= 6 && y >= 0 && y <= 6) || (x == 7 && y == 3);
+                if (!onBoard) return fail("draw cell \"" + cell + "\" is off the board");
+                e.cells.emplace_back(x, y);
+            }
+            if (e.cells.empty() || e.cells.size() > 50) return fail("draw needs 1 to 50 cells");
+            script.events_.push_back(e);
         } else if (cmd == "back") {
             add(T::BackKey);
         } else if (cmd == "pause") {
@@ -78,14 +95,15 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             ScriptedEvent e;
             e.frame = f;
             e.line = lineNo;
-            e.command = ScriptedGameCommand{cmd, {}};
+            e.command = cmd;
             script.events_.push_back(e);
         } else {
             return fail("unknown command \"" + cmd + "\"");
         }
         std::string extra;
-        if (cmd != "down" && cmd != "move" && cmd != "up" && cmd != "tap" && (ls >> extra))
+        if (cmd != "down" && cmd != "move" && cmd != "up" && cmd != "tap" && cmd != "draw" && (ls >> extra))
             return fail("unexpected \"" + extra + "\"");
+        for (size_t i = first; i < script.events_.size(); ++i) script.events_[i].line = lineNo;
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
@@ -103,36 +121,6 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
 
 bool InputScript::IsGameCommand(const std::string& word) {
     return word == "banner" || word == "fight" || word == "wait-draw" || word == "wait-result";
-}
-
-std::vector<ScriptedEvent> InputScript::Take(uint64_t frame, const CommandRunner& run) {
-    std::vector<ScriptedEvent> out;
-    while (next_ < events_.size() && events_[next_].frame + shift_ <= frame) {
-        const ScriptedEvent& e = events_[next_];
-        if (e.command) {
-            if (!run || run(*e.command) != CommandState::Done) break;
-            // Later lines keep their distance to this one.
-            if (frame > e.frame + shift_) shift_ = frame - e.frame;
-            ++next_;
-            continue;
-        }
-        out.push_back(e);
-        ++next_;
-    }
-    return out;
-}
-
-std::vector<std::string> InputScript::NotRun() const {
-    std::vector<std::string> lines;
-    int last = -1;
-    for (size_t i = next_; i < events_.size(); ++i) {
-        const ScriptedEvent& e = events_[i];
-        if (e.line == last) continue;
-        last = e.line;
-        std::string word = e.command ? e.command->name : "event";
-        lines.push_back("line " + std::to_string(e.line) + " (" + word + ")");
-    }
-    return lines;
 }
 
 std::vector<ScriptedEvent> InputScript::EventsAt(uint64_t frame) const {

@@ -15,6 +15,16 @@ Rect SpriteRenderer::LocalBounds() const {
     return {-px * w, -py * h, w, h};
 }
 
+// A sprite named only by atlas and frame ("Atlas/name") has no rectangle of its own: its size is
+// the atlas frame's, known once the frame is resolved.
+Rect SpriteRenderer::DrawBounds(const SpriteFrame& frame) const {
+    Rect bounds = LocalBounds();
+    if ((bounds.width > 0 && bounds.height > 0) || frame.width <= 0 || frame.height <= 0) return bounds;
+    const float px = sprite_->PivotX(), py = sprite_->PivotY();
+    const float w = static_cast<float>(frame.width) / pixelsPerUnit_, h = static_cast<float>(frame.height) / pixelsPerUnit_;
+    return {-px * w, -py * h, w, h};
+}
+
 void SpriteRenderer::Render(RenderContext& context) {
     if (!sprite_ || color_.a <= 0.0f) return;
     const SpriteFrame frame = context.Resolve(*sprite_);
@@ -23,7 +33,7 @@ void SpriteRenderer::Render(RenderContext& context) {
     if (drawMode_ == SpriteDrawMode::Sliced)
         context.DrawSliced(frame, border_, 1.0f / pixelsPerUnit_, GetTransform(), LocalBounds(), color_, material, sprite_->Name());
     else
-        context.DrawSprite(frame, GetTransform(), LocalBounds(), color_, material, sprite_->Name(), flipX_, flipY_);
+        context.DrawSprite(frame, GetTransform(), DrawBounds(frame), color_, material, sprite_->Name(), flipX_, flipY_);
 }
 
 }  // namespace engine

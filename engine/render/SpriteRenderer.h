@@ -51,6 +51,7 @@ public:
 
 private:
     SpriteRenderer(const SpriteRenderer&) = default;
+    Rect DrawBounds(const struct SpriteFrame& frame) const;
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::White();
     bool flipX_ = false, flipY_ = false;

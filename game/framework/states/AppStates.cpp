@@ -8,6 +8,8 @@
 #include "resources/ResourceManager.h"
 #include "board/BossFactory.h"
 #include "board/LevelManager.h"
+#include "board/SelectionLine.h"
+#include "board/SelectionOne.h"
 #include "board/NodeIndex.h"
 #include "engine/core/Time.h"
 #include "engine/system/CrashReporter.h"
@@ -63,8 +65,11 @@ std::vector<InitState::Step> InitState::ManagerSteps() {
         {"BossFactory", [] { GameLogic::BossFactory::Initialize(); }},
         {"PlayerManager", [] { PlayerManager::Instance().Initialize(); }},
         {"LevelManager", [] { GameLogic::LevelManager::Instance().Initialize(); }},
-        {"SelectionLine", nullptr},
-        {"SelectionOne", nullptr},
+        {"SelectionLine", [] { GameLogic::SelectionLine::Instance().Initialize(); }},
+        {"SelectionOne",
+         [] {
+             if (GameLogic::SelectionOne* one = GameLogic::SelectionOne::Instance()) one->Initialize();
+         }},
         {"GuideManager", nullptr},
         {"RedPointManager", [] { RedPointManager::Instance()->Initialize(); }},
     };

@@ -10,6 +10,8 @@
 #include "board/LvState_Start.h"
 #include "board/SD_PlayerAtkChange.h"
 #include "engine/core/Transform.h"
+#include "engine/system/Clock.h"
+#include "engine/system/DateTime.h"
 #include "framework/messaging/MessageCenter.h"
 #include "framework/messaging/MessageID.h"
 #include "progress/PlayerManager.h"
@@ -392,4 +394,27 @@ TEST(ShippedLevels, EveryLayoutBuildsAndOnlyUnregisteredBossesAreLogged) {
         }
         Config::ConfigManger::Instance().Clear();
     }
+}
+
+TEST_F(StartTest, ALevelStartSeedsItsGeneratorFromTheClocksHourAndResets) {
+    layout->ID = 42;
+    layout->DynamicBossList = {{401, EBossAppearType::SinceOpenDoor, 3}};
+    Use();
+    ctrl->RoundNum = 9;
+    ctrl->IsGoalComplete = true;
+    engine::ManualClock clock;
+    for (int h : {1, 13}) {
+        clock.SetWall(std::chrono::system_clock::from_time_t(1700000000) + std::chrono::hours(h));
+        engine::ScopedClock scoped(clock);
+        const int hour = engine::DateTime::Now().Hour();
+        ctrl->LevelStart();
+        EXPECT_EQ(ctrl->LastSeed, hour * 10000 + 42);
+        GameRandom same(hour * 10000 + 42);
+        EXPECT_EQ(ctrl->Random->Next(0, 1000000), same.Next(0, 1000000));
+    }
+    EXPECT_EQ(ctrl->RoundNum, 0);
+    EXPECT_FALSE(ctrl->IsGoalComplete);
+    ASSERT_EQ(ctrl->CurDynamicBossList.size(), 1u);
+    EXPECT_EQ(ctrl->CurDynamicBossList[0].BossID, 401u);
+    EXPECT_EQ(ctrl->AvailableColors, (std::vector<EUnitColor>{EUnitColor::Color1, EUnitColor::Color2}));
 }

@@ -333,6 +333,29 @@ TEST_F(RenderTest, PackedSpriteUsesItsAtlasOnceItArrives) {
     pending[1](std::make_shared<SpriteAtlas>("UIAtlas", Png(8, 8), std::vector<SpriteAtlas::Frame>{}));
 }
 
+TEST_F(RenderTest, ASpriteNamedByAtlasAndFrameTakesTheFramesSize) {
+    AddCamera("cam");
+    std::vector<SpriteAtlasManager::AtlasCallback> pending;
+    const int handler = SpriteAtlasManager::AddRequestHandler(
+        [&](const std::string&, SpriteAtlasManager::AtlasCallback cb) { pending.push_back(std::move(cb)); });
+    auto* r = AddSprite("goblin", "Default", 0);
+    r->SetSprite(RenderComponents::ResolveSprite("BoardAtlas/goblin"));  // no rectangle of its own
+    Frame();
+    ASSERT_FALSE(pending.empty());
+    auto atlas = std::make_shared<SpriteAtlas>("BoardAtlas", Png(128, 64), std::vector<SpriteAtlas::Frame>{{"goblin", {64, 32, 32, 16}}});
+    pending[0](atlas);
+    Frame();
+    SpriteAtlasManager::RemoveRequestHandler(handler);
+    std::vector<DrawCall> quads;
+    for (const auto& c : backend->Calls())
+        if (c.kind == DrawCall::Kind::Quad) quads.push_back(c);
+    ASSERT_EQ(quads.size(), 1u);
+    // 32 x 16 frame pixels at the renderer's pixels per unit: a quad of that size, not an empty one.
+    const float w = quads[0].corners[1].x - quads[0].corners[3].x, h = quads[0].corners[3].y - quads[0].corners[1].y;
+    EXPECT_GT(w, 0.0f);
+    EXPECT_NEAR(w / h, 2.0f, 1e-3f);
+}
+
 TEST_F(RenderTest, SlicedSpriteKeepsItsBorders) {
     AddCamera("cam");
     auto* r = AddSprite("panel", "Default", 0);
