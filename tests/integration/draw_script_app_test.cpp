@@ -101,7 +101,7 @@ TEST(DrawScript, ADrawOverCellsFromTheBoardIsReportedAsDrawn) {
     std::string cells;
     for (const Cell& c : path) cells += " " + Text(c);
     // The quit waits for the draw; a tap far away before it changes nothing.
-    ScriptRun drawn = RunScript(dir, "draw", "1 draw" + cells + "\n1 quit\n");
+    ScriptRun drawn = RunScript(dir, "draw", "1 banner\n1 draw" + cells + "\n1 quit\n");
     ASSERT_EQ(drawn.app.exitCode, 0) << drawn.app.err;
     if (drawn.report["level"]["seed"] != first.report["level"]["seed"]) GTEST_SKIP() << "the hour changed between the runs";
     nlohmann::json expected = nlohmann::json::array();
@@ -115,7 +115,7 @@ TEST(DrawScript, ADrawOverCellsFromTheBoardIsReportedAsDrawn) {
     // Without the hero's cell the draw starts from the hero all the same; a cell two steps
     // away does not join and is named.
     const Cell far{path[0].first + 2 <= 6 ? path[0].first + 2 : path[0].first - 2, path[0].second};
-    ScriptRun refused = RunScript(dir, "far", "1 draw " + Text(path[1]) + " " + Text(far) + "\n1 quit\n");
+    ScriptRun refused = RunScript(dir, "far", "1 banner\n1 draw " + Text(path[1]) + " " + Text(far) + "\n1 quit\n");
     ASSERT_EQ(refused.app.exitCode, 0) << refused.app.err;
     EXPECT_EQ(refused.report["level"]["steps"], 1);
     EXPECT_TRUE(Warned(refused.report, "draw: cell " + Text(far) + " did not join")) << refused.report["log"].dump();
