@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ struct CommandLine {
     std::string reportFile;
     std::string scene;            // developer scene instead of the game
     int level = 0;                // level to start in instead of the menu (1 to 90), 0: none
+    std::optional<uint32_t> seed; // --seed: the run's random seeds (every generator but the level's)
+    std::optional<std::tm> clock; // --clock: the wall clock's local start time, stepped with the frames
     bool help = false;
 
     // Parses argv. Nothing, with `error` set, on an unknown flag or a bad value.

@@ -6,6 +6,7 @@
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
 #include "board/LevelManager.h"
+#include "board/LevelReport.h"
 #include "board/Slot.h"
 #include "board/TurnProbe.h"
 #include "units/BlockUnit.h"
@@ -40,6 +41,7 @@ void BoardReport(nlohmann::json& report, const LevelControl* ctrl) {
     report["board"] = nullptr;
     if (!ctrl || !ctrl->LevelData || !ctrl->LevelBoard) return;
     report["level"] = {{"id", ctrl->LevelData->ID}, {"seed", ctrl->LastSeed}};
+    LevelTurnReport(report["level"], *ctrl);
     const nlohmann::json turn = TurnProbe::Snapshot();
     for (const auto& [key, value] : turn.items()) report["level"][key] = value;
     nlohmann::json rows = nlohmann::json::array();

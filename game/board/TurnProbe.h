@@ -20,11 +20,10 @@ class TurnProbe {
 public:
     using Path = std::vector<NodeIndex>;  // hero's cell first
 
-    // Whether the player may draw now. The round machine installs the answer ("the drawing
-    // sub-state is current"); without one, a level that runs with its hero on the board may be
-    // drawn on in its Play state, or in Start once the first goblins stand still.
+    // Whether the player may draw now: the drawing sub-state is current, the hero stands on the
+    // board and the line takes touches (the tutorial can freeze it).
     static bool CanDraw();
-    // The round machine's answer; an empty function removes it.
+    // Replaces that answer (tests); an empty function restores it.
     static void SetDrawGate(std::function<bool()> gate);
     static bool HasDrawGate();
 
