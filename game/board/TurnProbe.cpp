@@ -16,11 +16,6 @@ namespace GameLogic {
 
 namespace {
 
-std::function<bool()>& Gate() {
-    static std::function<bool()> gate;
-    return gate;
-}
-
 // Puts a path's attack on the hero while its next cells are judged, and takes it off again.
 class AttackScope {
 public:
@@ -82,11 +77,7 @@ const LevelControl* Current() {
 
 }  // namespace
 
-void TurnProbe::SetDrawGate(std::function<bool()> gate) { Gate() = std::move(gate); }
-bool TurnProbe::HasDrawGate() { return static_cast<bool>(Gate()); }
-
 bool TurnProbe::CanDraw() {
-    if (Gate()) return Gate()();
     const LevelControl* ctrl = LevelManager::Instance().LvCtrl_Current();
     return ctrl && ctrl->Player && ctrl->Player->Slot && SelectionLine::Instance().IsActive() && TurnScript::IsDrawing(ctrl);
 }

@@ -5,7 +5,6 @@
 // board, the line or the hero (a hypothetical path's attack is put on the hero only while its
 // cells are judged, and taken off again).
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,9 +22,6 @@ public:
     // Whether the player may draw now: the drawing sub-state is current, the hero stands on the
     // board and the line takes touches (the tutorial can freeze it).
     static bool CanDraw();
-    // Replaces that answer (tests); an empty function restores it.
-    static void SetDrawGate(std::function<bool()> gate);
-    static bool HasDrawGate();
 
     // Cells that may join after `path` (hero first; empty = the hero alone), in NodeIndex order.
     // Nothing when the path does not start at the hero or names a cell with no slot.
