@@ -26,6 +26,7 @@
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "framework/states/GameEntry.h"
+#include "board/ScriptedDraw.h"
 #include "board/TurnScript.h"
 #include "platform/PlatformMessages.h"
 
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
                 }
                 events.push_back(e);
             }
+        GameLogic::ScriptedDraw::TakeEvents(events);  // the touches of a running `draw` line
 
         Application::SetBackKeyDown(false);
         Input::BeginFrame();

@@ -31,6 +31,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (frame < 1) return fail("frames count from 1");
         if (!(ls >> cmd)) return fail("expected a command after the frame");
         const auto f = static_cast<uint64_t>(frame);
+        const size_t first = script.events_.size();
         auto add = [&](T type, float x = 0, float y = 0, int pointer = 0) {
             ScriptedEvent e;
             e.frame = f;
@@ -79,9 +80,30 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             while (!m.text.empty() && (m.text.back() == '\r' || m.text.back() == '\n')) m.text.pop_back();
             ScriptedEvent e;
             e.frame = f;
+            e.line = lineNo;
             e.message = std::move(m);
             script.events_.push_back(std::move(e));
             continue;
+        } else if (cmd == "draw") {
+            // The cells are checked here; the game runs the line (see the header).
+            std::string cell, cells;
+            size_t count = 0;
+            while (ls >> cell) {
+                int x = 0, y = 0;
+                char comma = 0, rest = 0;
+                std::istringstream cs(cell);
+                if (!(cs >> x >> comma >> y) || comma != ',' || (cs >> rest)) return fail("draw cell \"" + cell + "\" is not x,y");
+                const bool onBoard = (x >= 0 && x <= 6 && y >= 0 && y <= 6) || (x == 7 && y == 3);
+                if (!onBoard) return fail("draw cell \"" + cell + "\" is off the board");
+                cells += (cells.empty() ? "" : " ") + std::to_string(x) + "," + std::to_string(y);
+                ++count;
+            }
+            if (count == 0 || count > 50) return fail("draw needs 1 to 50 cells");
+            ScriptedEvent e;
+            e.frame = f;
+            e.line = lineNo;
+            e.command = ScriptedGameCommand{cmd, cells};
+            script.events_.push_back(e);
         } else if (cmd == "back") {
             add(T::BackKey);
         } else if (cmd == "pause") {
@@ -100,8 +122,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             return fail("unknown command \"" + cmd + "\"");
         }
         std::string extra;
-        if (cmd != "down" && cmd != "move" && cmd != "up" && cmd != "tap" && (ls >> extra))
+        if (cmd != "down" && cmd != "move" && cmd != "up" && cmd != "tap" && cmd != "draw" && (ls >> extra))
             return fail("unexpected \"" + extra + "\"");
+        for (size_t i = first; i < script.events_.size(); ++i) script.events_[i].line = lineNo;
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
@@ -118,7 +141,7 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
 }
 
 bool InputScript::IsGameCommand(const std::string& word) {
-    return word == "banner" || word == "fight" || word == "wait-draw" || word == "wait-result";
+    return word == "banner" || word == "fight" || word == "wait-draw" || word == "wait-result" || word == "draw";
 }
 
 std::vector<ScriptedEvent> InputScript::Take(uint64_t frame, const CommandRunner& run) {

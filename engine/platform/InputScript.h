@@ -21,6 +21,11 @@
 //   1 fight                taps the fight button ("BOARD_START_FIGHT") while the player draws
 //   1 wait-draw            waits until the player may draw
 //   1 wait-result          waits until the level's result went to the settlement
+//   1 draw 0,3 1,3 2,4     draws a path while the player draws: 1 to 50 board cells "x,y" (row x
+//                          then column y, 0-6; the door 7,3); down on the first cell's centre, a
+//                          move to each next cell 2 frames apart, up 2 frames after the last,
+//                          through the board camera; the line ends after the up. A cell that did
+//                          not join as listed is named in a warning; a bad cell stops the parse.
 // While a game command waits, every later line waits too; when it is taken, the later lines run
 // as many frames later as it waited, in order. Scripts without game commands run as before.
 // Lines that never ran are named in a warning at the end of the run.

@@ -71,7 +71,6 @@ void SelectionLine::SetController(LevelControl* lvCtrl) {
 
 void SelectionLine::SetPlayer(PlayerUnit* player) {
     _player = player;
-    ++_drawTurn;
     if (_slotList.empty() && player && player->Slot) AddPoint(player->Slot);
     CalculatePlayerAttack();
 }
@@ -211,7 +210,6 @@ void SelectionLine::Clear() {
     _colorList.clear();
     _linePointList.clear();
     _curSelected = nullptr;
-    ++_drawTurn;
     CalculatePlayerAttack();
     StepDiamondManager::Instance().OnSelectChange(0);
 }

@@ -50,7 +50,7 @@ public:
     // Level start: places "/SelectionLine" like the board root, then Clear.
     void SetController(LevelControl* lvCtrl);
     // Each drawing turn: keeps the hero, adds its slot as point 0 when the path is empty,
-    // recomputes the attack. Starts a new drawing turn (DrawTurn).
+    // recomputes the attack.
     void SetPlayer(PlayerUnit* player);
     // Touch polling, once per frame of the drawing sub-state.
     void UpdateByState();
@@ -66,7 +66,6 @@ public:
     void CleanSelected();
     void RemoveLastPoint();
     // Empties the path (round refill, level clear); raises no OnSelectChange, touches no piece.
-    // Ends the drawing turn.
     void Clear();
     // The arrow trail's shared colour while the hero attacks (visuals not built: nothing happens).
     void UnifyColor(bool state, EUnitColor color);
@@ -93,9 +92,6 @@ public:
     const std::vector<Slot*>& GetSlotList() const { return _slotList; }
     const std::vector<LinePointInfo>& LinePointList() const { return _linePointList; }
     PlayerUnit* Player() const { return _player; }
-    // Counts drawing turns: changes at every SetPlayer and Clear. An answer that arrives later
-    // (the skip-round box) compares it with the value it was asked under.
-    uint64_t DrawTurn() const { return _drawTurn; }
 
     // 0 for no piece; the piece's IncPlayerAttack when above 0; else minus its CurHp.
     static int CalculateAttackIncrease(const StuffingBase* stuffing);
@@ -131,7 +127,6 @@ private:
     Slot* _curSelected = nullptr;
     bool _isActive = false;
     engine::Ref<engine::Collider2D> _lastCollider;
-    uint64_t _drawTurn = 0;
 };
 
 }  // namespace GameLogic

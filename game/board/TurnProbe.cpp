@@ -9,16 +9,12 @@
 #include "board/SequenceFSM.h"
 #include "board/Slot.h"
 #include "board/StepDiamondManager.h"
+#include "board/TurnScript.h"
 #include "units/PlayerUnit.h"
 
 namespace GameLogic {
 
 namespace {
-
-std::function<bool()>& Gate() {
-    static std::function<bool()> gate;
-    return gate;
-}
 
 // Puts a path's attack on the hero while its next cells are judged, and takes it off again.
 class AttackScope {
@@ -81,15 +77,9 @@ const LevelControl* Current() {
 
 }  // namespace
 
-void TurnProbe::SetDrawGate(std::function<bool()> gate) { Gate() = std::move(gate); }
-bool TurnProbe::HasDrawGate() { return static_cast<bool>(Gate()); }
-
 bool TurnProbe::CanDraw() {
-    if (Gate()) return Gate()();
-    LevelControl* ctrl = LevelManager::Instance().LvCtrl_Current();
-    if (!ctrl || !ctrl->LevelData || !ctrl->Player || !ctrl->Player->Slot || !SelectionLine::Instance().IsActive()) return false;
-    LvStateBase* state = ctrl->FSM().CurState;
-    return state && (state == ctrl->FSM().GetState(ETrans_LvState::Start) || state == ctrl->FSM().GetState(ETrans_LvState::Play));
+    const LevelControl* ctrl = LevelManager::Instance().LvCtrl_Current();
+    return ctrl && ctrl->Player && ctrl->Player->Slot && SelectionLine::Instance().IsActive() && TurnScript::IsDrawing(ctrl);
 }
 
 std::vector<NodeIndex> TurnProbe::JoinableNext(const LevelControl& ctrl, const Path& path) {

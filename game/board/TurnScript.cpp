@@ -7,6 +7,7 @@
 #include "board/LevelManager.h"
 #include "board/LvState_Play.h"
 #include "board/LvState_Settlement.h"
+#include "board/ScriptedDraw.h"
 #include "engine/core/Random.h"
 #include "framework/helpers/CommonFunction.h"
 #include "framework/helpers/RandomHelper.h"
@@ -59,6 +60,7 @@ engine::InputScript::CommandState TurnScript::Run(const engine::ScriptedGameComm
     }
     if (command.name == "wait-draw") return IsDrawing(ctrl) ? State::Done : State::Waiting;
     if (command.name == "wait-result") return HasResult(ctrl) ? State::Done : State::Waiting;
+    if (command.name == "draw") return ScriptedDraw::Run(command.args);
     return State::Waiting;
 }
 

@@ -227,11 +227,9 @@ TEST_F(SelectionTest, CutsRaiseTheChangeAndTellTheStepCount) {
     EXPECT_EQ(Path(), (Cells{{0, 0}}));
     EXPECT_EQ(steps.back(), (std::pair<int, std::string>{0, ""}));
     for (const auto& p : pieces) EXPECT_EQ(p->scared, 0);
-    // Clear tells step 0 but raises no change, and ends the drawing turn.
-    const uint64_t turn = line().DrawTurn();
+    // Clear tells step 0 but raises no change.
     line().Clear();
     EXPECT_EQ(changes, 12);
-    EXPECT_NE(line().DrawTurn(), turn);
     EXPECT_TRUE(line().SlotList().empty());
     MessageCenter::RemoveListener(MessageID::UI_GAME_CHANGE_STEP, listener);
 }

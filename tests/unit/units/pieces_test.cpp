@@ -2,9 +2,13 @@
 // drops, the door and dropped materials.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "Config/BlockData.h"
 #include "unit/board/BoardFixture.h"
 #include "board/ISourceDrop.h"
+#include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
 #include "framework/helpers/GameRandom.h"
 #include "units/AngerGoblinHandler.h"
@@ -285,4 +289,38 @@ TEST_F(PiecesTest, AReleasedGoblinsFallNeverMovesItsNextLife) {
     Frames(60);
     EXPECT_EQ(next->Trans->LocalPosition().y, before.y);
     (void)obj;
+}
+
+TEST_F(PiecesTest, MovesOfAReleasedPieceStopWithItsLife) {
+    struct Case {
+        const char* what;
+        std::function<StuffingBase*()> start;
+    };
+    const Case cases[] = {
+        {"MoveToSlot",
+         [&]() -> StuffingBase* {
+             Goblin* g = PutGoblin(0, 6);
+             g->SetPosition({0, 20, 0});
+             g->MoveToSlot(1.0f, engine::Ease::Linear);
+             return g;
+         }},
+        {"EnterBoard",
+         [&]() -> StuffingBase* {
+             TestHero* hero = PutHero(0, 0, 1);
+             hero->SetPosition({0, -20, 0});
+             hero->EnterBoard({0, -20, 0});
+             return hero;
+         }},
+    };
+    for (const Case& c : cases) {
+        StuffingBase* piece = c.start();
+        engine::Ref<engine::Transform> t = piece->Trans;
+        Frames(3);
+        const float y = t->LocalPosition().y;
+        EXPECT_LT(std::fabs(y), 20.0f) << c.what << ": it was moving";
+        if (piece->Slot) piece->Slot->Pop();
+        piece->Release();
+        Frames(60);
+        EXPECT_FLOAT_EQ(t->LocalPosition().y, y) << c.what;
+    }
 }
