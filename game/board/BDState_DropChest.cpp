@@ -41,7 +41,7 @@ void BDState_DropChest::TryDrop() {
     const int r = engine::Random::Range(0, 100);
     const uint32_t id = ChooseChest(chest.ChestList, r);
     if (id == 0) {
-        MDebug::LogError("宝箱掉落概率有错，和不为100：" + std::to_string(_lvCont->CurLevelID()));
+        MDebug::LogError("宝箱掉落概率有错，和不为100：" + std::to_string(layout->ID));
         return;
     }
     // No cell can take it: no chest this round; the next round tries again.

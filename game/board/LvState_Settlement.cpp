@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "framework/helpers/CommonFunction.h"
 #include "progress/ProgressLinks.h"
+#include "progress/TaskManager.h"
 
 namespace GameLogic {
 
@@ -44,6 +45,7 @@ void LvState_Success::Enter() {
                                              EGoalCompleteSign::Door);
     ProgressLinks::LevelAnalytics("level_Analytics", id, "success", passedBefore);
     if (_lvCont) _lvCont->UnlockNextLv();
+    if (TaskManager* tasks = TaskManager::Instance()) tasks->OnLevelPass(id);
 }
 
 void LvState_Success::ShowSettlementUI() {

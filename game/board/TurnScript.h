@@ -3,8 +3,7 @@
 // banner and the fight button pressed the way the in-level display will press them, and waits on
 // the player's turn and the level's result. Also what the report says about the running turn.
 #include <cstdint>
-
-#include "engine/platform/InputScript.h"
+#include <string>
 
 namespace GameLogic {
 
@@ -14,8 +13,10 @@ class TurnScript {
 public:
     TurnScript() = delete;
 
-    // Runs one game command if the level is where it can be taken (see InputScript.h).
-    static engine::InputScript::CommandState Run(const engine::ScriptedGameCommand& command);
+    enum class State { Waiting, Done };
+    // Runs one game command if the level is where it can be taken (see InputScript.h); Waiting
+    // to be asked again next frame.
+    static State Run(const std::string& command);
     // `--seed`: the engine's random numbers, the helpers' shared generator and the random seeds
     // of the helpers; the level's generator keeps its own seed.
     static void SeedGenerators(uint32_t seed);

@@ -122,11 +122,16 @@ void FightState::Enter() {
     UIManager::Instance().ShowGameUI("InGameSourceUI");
     PlayMusic(Const::Sound::bgm_inlevel);
     _levelManager = &GameLogic::LevelManager::Instance();
-    // Last: a layout that cannot be read leaves for the menu at once.
-    if (!_levelManager->LevelStart()) GameState::ChangeState(MenuState::NAME);
+    // Last: a layout that cannot be read builds nothing and leaves for the menu next frame.
+    _backToMenu = !_levelManager->LevelStart();
 }
 
 void FightState::Update() {
+    if (_backToMenu) {
+        _backToMenu = false;
+        GameState::ChangeState(MenuState::NAME);
+        return;
+    }
     if (_levelManager) _levelManager->Update();
 }
 
