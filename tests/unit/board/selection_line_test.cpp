@@ -40,7 +40,7 @@ public:
     }
 };
 
-struct PieceSpec {
+struct PieceSetup {
     NodeIndex cell;
     EUnitColor color = EUnitColor::Color1;
     int inc = 1;  // IncPlayerAttack
@@ -76,7 +76,7 @@ protected:
     }
     static SelectionLine& line() { return SelectionLine::Instance(); }
 
-    FakePiece* Put(const PieceSpec& s) {
+    FakePiece* Put(const PieceSetup& s) {
         auto piece = std::make_unique<FakePiece>();
         piece->StuffingType = s.block ? ESlotType::Block : ESlotType::Goblin;
         piece->UnitColor = s.color;
@@ -109,7 +109,7 @@ constexpr EUnitColor C1 = EUnitColor::Color1, C2 = EUnitColor::Color2, All = EUn
 TEST_F(SelectionTest, ChoosePointFollowsTheJoiningRulesAndTheCuts) {
     struct Row {
         const char* name;
-        std::vector<PieceSpec> pieces;
+        std::vector<PieceSetup> pieces;
         std::vector<Choice> choices;
         Cells path;  // hero first
         int attack;
@@ -168,7 +168,7 @@ TEST_F(SelectionTest, ChoosePointFollowsTheJoiningRulesAndTheCuts) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        for (const PieceSpec& p : row.pieces) Put(p);
+        for (const PieceSetup& p : row.pieces) Put(p);
         Choose(row.choices);
         EXPECT_EQ(Path(), row.path);
         EXPECT_EQ(line().Attack(), row.attack);
