@@ -12,7 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include "CommandLine.h"
-#include "ScriptRunner.h"
 #include "engine/core/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
@@ -27,6 +26,7 @@
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "framework/states/GameEntry.h"
+#include "board/ScriptedDraw.h"
 #include "board/TurnScript.h"
 
 using namespace engine;
@@ -119,8 +119,6 @@ int main(int argc, char** argv) {
     options.startLevel = cl.level;
     if (!GameEntry::Start(scene, *platform, options, &error)) return Fail(2, error);
 
-    std::optional<ScriptRunner> runner;
-    if (script) runner.emplace(*script);
     std::vector<PlatformEvent> events;
     double last = pace.MonotonicSeconds();
     uint64_t frame = 0;
@@ -129,8 +127,8 @@ int main(int argc, char** argv) {
         ++frame;
         events.clear();
         platform->PollEvents(events);
-        if (runner)
-            for (const ScriptedEvent& se : runner->EventsAt(frame)) {
+        if (script)
+            for (const ScriptedEvent& se : script->Take(frame, GameLogic::TurnScript::Run)) {
                 PlatformEvent e = se.event;
                 if (!se.objectPath.empty() && !GameEntry::ScreenPointOf(scene, se.objectPath, e.x, e.y)) {
                     Log::Warning("input script: no object at " + se.objectPath + " to touch at frame " + std::to_string(frame));
@@ -138,6 +136,7 @@ int main(int argc, char** argv) {
                 }
                 events.push_back(e);
             }
+        GameLogic::ScriptedDraw::TakeEvents(events);  // the touches of a running `draw` line
 
         Application::SetBackKeyDown(false);
         Input::BeginFrame();
@@ -186,7 +185,6 @@ int main(int argc, char** argv) {
             return Fail(6, std::string("stopped: ") + e.what());
         }
         if (cl.clock) steppedClock.Advance(dt);
-        if (runner) runner->AfterTick(frame);
 
         for (const Screenshot& s : cl.screenshots)
             if (s.frame == frame) renderer->SaveScreenshot(s.file);
@@ -199,7 +197,8 @@ int main(int argc, char** argv) {
     }
 
     // The quit path.
-    if (runner) runner->WarnUnrun();
+    if (script)
+        for (const std::string& line : script->NotRun()) Log::Warning("input script: " + line + " never ran");
     scene.BroadcastApplicationQuit();
     if (!cl.reportFile.empty()) {
         nlohmann::json report = GameEntry::Report(scene);

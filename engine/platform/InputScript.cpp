@@ -68,10 +68,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             up.objectDown = false;
             script.events_.push_back(up);
         } else if (cmd == "draw") {
-            ScriptedEvent e;
-            e.frame = f;
-            e.command = cmd;
-            std::string cell;
+            // The cells are checked here; the game runs the line (see the header).
+            std::string cell, cells;
+            size_t count = 0;
             while (ls >> cell) {
                 int x = 0, y = 0;
                 char comma = 0, rest = 0;
@@ -79,9 +78,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
                 if (!(cs >> x >> comma >> y) || comma != ',' || (cs >> rest)) return fail("draw cell \"" + cell + "\" is not x,y");
                 const bool onBoard = (x >= 0 && x <= 6 && y >= 0 && y <= 6) || (x == 7 && y == 3);
                 if (!onBoard) return fail("draw cell \"" + cell + "\" is off the board");
-                e.cells.emplace_back(x, y);
+                cells += (cells.empty() ? "" : " ") + std::to_string(x) + "," + std::to_string(y);
+                ++count;
             }
-            if (e.cells.empty() || e.cells.size() > 50) return fail("draw needs 1 to 50 cells");
+            if (count == 0 || count > 50) return fail("draw needs 1 to 50 cells");
+            ScriptedEvent e;
+            e.frame = f;
+            e.line = lineNo;
+            e.command = ScriptedGameCommand{cmd, cells};
             script.events_.push_back(e);
         } else if (cmd == "back") {
             add(T::BackKey);
@@ -95,7 +99,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             ScriptedEvent e;
             e.frame = f;
             e.line = lineNo;
-            e.command = cmd;
+            e.command = ScriptedGameCommand{cmd, {}};
             script.events_.push_back(e);
         } else {
             return fail("unknown command \"" + cmd + "\"");
@@ -120,7 +124,37 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
 }
 
 bool InputScript::IsGameCommand(const std::string& word) {
-    return word == "banner" || word == "fight" || word == "wait-draw" || word == "wait-result";
+    return word == "banner" || word == "fight" || word == "wait-draw" || word == "wait-result" || word == "draw";
+}
+
+std::vector<ScriptedEvent> InputScript::Take(uint64_t frame, const CommandRunner& run) {
+    std::vector<ScriptedEvent> out;
+    while (next_ < events_.size() && events_[next_].frame + shift_ <= frame) {
+        const ScriptedEvent& e = events_[next_];
+        if (e.command) {
+            if (!run || run(*e.command) != CommandState::Done) break;
+            // Later lines keep their distance to this one.
+            if (frame > e.frame + shift_) shift_ = frame - e.frame;
+            ++next_;
+            continue;
+        }
+        out.push_back(e);
+        ++next_;
+    }
+    return out;
+}
+
+std::vector<std::string> InputScript::NotRun() const {
+    std::vector<std::string> lines;
+    int last = -1;
+    for (size_t i = next_; i < events_.size(); ++i) {
+        const ScriptedEvent& e = events_[i];
+        if (e.line == last) continue;
+        last = e.line;
+        std::string word = e.command ? e.command->name : "event";
+        lines.push_back("line " + std::to_string(e.line) + " (" + word + ")");
+    }
+    return lines;
 }
 
 std::vector<ScriptedEvent> InputScript::EventsAt(uint64_t frame) const {

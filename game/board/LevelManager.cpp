@@ -2,8 +2,6 @@
 
 #include "board/BoardCamera.h"
 #include "board/LvCtrl_Normal.h"
-#include "board/TurnProbe.h"
-#include "board/TurnScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -25,14 +23,11 @@ void LevelManager::Initialize() {
     _current = _lvCtrlNormal.get();
     ProgressLinks::SetLevelPassQuery([](int id) { return LevelManager::Instance().IsLevelPass(ELevelMode::Normal, id); });
     ProgressLinks::SetCurrentLevelQuery([] { return LevelManager::Instance().CurLevelID; });
-    // The player may draw exactly while the drawing state is current.
-    TurnProbe::SetDrawGate([] { return TurnScript::IsDrawing(LevelManager::Instance().LvCtrl_Current()); });
 }
 
 void LevelManager::Shutdown() {
     ProgressLinks::SetLevelPassQuery(nullptr);
     ProgressLinks::SetCurrentLevelQuery(nullptr);
-    TurnProbe::SetDrawGate(nullptr);
     _current = nullptr;
     _lvCtrlNormal.reset();
     _boardCamera.Reset();

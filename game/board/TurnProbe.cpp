@@ -9,17 +9,12 @@
 #include "board/SequenceFSM.h"
 #include "board/Slot.h"
 #include "board/StepDiamondManager.h"
-#include "units/Goblin.h"
+#include "board/TurnScript.h"
 #include "units/PlayerUnit.h"
 
 namespace GameLogic {
 
 namespace {
-
-std::function<bool()>& Gate() {
-    static std::function<bool()> gate;
-    return gate;
-}
 
 // Puts a path's attack on the hero while its next cells are judged, and takes it off again.
 class AttackScope {
@@ -82,19 +77,9 @@ const LevelControl* Current() {
 
 }  // namespace
 
-void TurnProbe::SetDrawGate(std::function<bool()> gate) { Gate() = std::move(gate); }
-bool TurnProbe::HasDrawGate() { return static_cast<bool>(Gate()); }
-
 bool TurnProbe::CanDraw() {
-    if (Gate()) return Gate()();
-    LevelControl* ctrl = LevelManager::Instance().LvCtrl_Current();
-    if (!ctrl || !ctrl->LevelData || !ctrl->Player || !ctrl->Player->Slot || !SelectionLine::Instance().IsActive()) return false;
-    LvStateBase* state = ctrl->FSM().CurState;
-    if (state && state == ctrl->FSM().GetState(ETrans_LvState::Play)) return true;
-    if (!state || state != ctrl->FSM().GetState(ETrans_LvState::Start) || !ctrl->LevelBoard) return false;
-    // In Start, once the first goblins stand still.
-    const auto& goblins = ctrl->LevelBoard->GoblinList;
-    return !goblins.empty() && std::none_of(goblins.begin(), goblins.end(), [](StuffingBase* g) { return static_cast<Goblin*>(g)->IsFalling; });
+    const LevelControl* ctrl = LevelManager::Instance().LvCtrl_Current();
+    return ctrl && ctrl->Player && ctrl->Player->Slot && SelectionLine::Instance().IsActive() && TurnScript::IsDrawing(ctrl);
 }
 
 std::vector<NodeIndex> TurnProbe::JoinableNext(const LevelControl& ctrl, const Path& path) {

@@ -5,7 +5,6 @@
 // board, the line or the hero (a hypothetical path's attack is put on the hero only while its
 // cells are judged, and taken off again).
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,13 +19,9 @@ class TurnProbe {
 public:
     using Path = std::vector<NodeIndex>;  // hero's cell first
 
-    // Whether the player may draw now. The round machine installs the answer ("the drawing
-    // sub-state is current"); without one, a level that runs with its hero on the board may be
-    // drawn on in its Play state, or in Start once the first goblins stand still.
+    // Whether the player may draw now: the drawing sub-state is current, the hero stands on the
+    // board and the line takes touches (the tutorial can freeze it).
     static bool CanDraw();
-    // The round machine's answer; an empty function removes it.
-    static void SetDrawGate(std::function<bool()> gate);
-    static bool HasDrawGate();
 
     // Cells that may join after `path` (hero first; empty = the hero alone), in NodeIndex order.
     // Nothing when the path does not start at the hero or names a cell with no slot.

@@ -7,6 +7,7 @@
 #include "board/LevelManager.h"
 #include "board/LvState_Play.h"
 #include "board/LvState_Settlement.h"
+#include "board/ScriptedDraw.h"
 #include "engine/core/Random.h"
 #include "framework/helpers/CommonFunction.h"
 #include "framework/helpers/RandomHelper.h"
@@ -16,6 +17,7 @@
 namespace GameLogic {
 
 namespace {
+using State = engine::InputScript::CommandState;
 
 LevelControl* Current() { return LevelManager::Instance().LvCtrl_Current(); }
 
@@ -44,20 +46,21 @@ const char* TurnScript::RoundStateName(const LevelControl* ctrl) {
     return StateIDName(play ? play->RoundFSM().CurStateID : EBDStateID::None);
 }
 
-TurnScript::State TurnScript::Run(const std::string& name) {
+engine::InputScript::CommandState TurnScript::Run(const engine::ScriptedGameCommand& command) {
     LevelControl* ctrl = Current();
-    if (name == "banner") {
+    if (command.name == "banner") {
         if (!ctrl || !ctrl->HasLevelState() || ctrl->CurLevelState() != ETrans_LvState::Start) return State::Waiting;
         MessageCenter::SendMessage(MessageID::PLAYER_CLICK_LEVEL_NAME);
         return State::Done;
     }
-    if (name == "fight") {
+    if (command.name == "fight") {
         if (!IsDrawing(ctrl)) return State::Waiting;
         MessageCenter::SendMessage(MessageID::BOARD_START_FIGHT);
         return State::Done;
     }
-    if (name == "wait-draw") return IsDrawing(ctrl) ? State::Done : State::Waiting;
-    if (name == "wait-result") return HasResult(ctrl) ? State::Done : State::Waiting;
+    if (command.name == "wait-draw") return IsDrawing(ctrl) ? State::Done : State::Waiting;
+    if (command.name == "wait-result") return HasResult(ctrl) ? State::Done : State::Waiting;
+    if (command.name == "draw") return ScriptedDraw::Run(command.args);
     return State::Waiting;
 }
 

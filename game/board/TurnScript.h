@@ -3,7 +3,8 @@
 // banner and the fight button pressed the way the in-level display will press them, and waits on
 // the player's turn and the level's result. Also what the report says about the running turn.
 #include <cstdint>
-#include <string>
+
+#include "engine/platform/InputScript.h"
 
 namespace GameLogic {
 
@@ -13,10 +14,8 @@ class TurnScript {
 public:
     TurnScript() = delete;
 
-    enum class State { Waiting, Done };
-    // Runs one game command if the level is where it can be taken (see InputScript.h); Waiting
-    // to be asked again next frame.
-    static State Run(const std::string& command);
+    // Runs one game command if the level is where it can be taken (see InputScript.h).
+    static engine::InputScript::CommandState Run(const engine::ScriptedGameCommand& command);
     // `--seed`: the engine's random numbers, the helpers' shared generator and the random seeds
     // of the helpers; the level's generator keeps its own seed.
     static void SeedGenerators(uint32_t seed);

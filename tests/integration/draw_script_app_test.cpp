@@ -93,14 +93,14 @@ TEST(DrawScript, BadCellsStopTheRunNamingThem) {
 
 TEST(DrawScript, ADrawOverCellsFromTheBoardIsReportedAsDrawn) {
     test::TempDir dir;
-    ScriptRun first = RunScript(dir, "look", "150 quit\n");
+    ScriptRun first = RunScript(dir, "look", "1 banner\n1 wait-draw\n1 quit\n");
     ASSERT_EQ(first.app.exitCode, 0) << first.app.err;
     EXPECT_EQ(first.report["level"]["steps"], 0);
     const std::vector<Cell> path = GoblinRun(first.report["board"], 4);
     ASSERT_GE(path.size(), 2u) << "the hero has no goblin beside it";
     std::string cells;
     for (const Cell& c : path) cells += " " + Text(c);
-    // The quit waits for the draw; a tap far away before it changes nothing.
+    // The quit waits for the draw.
     ScriptRun drawn = RunScript(dir, "draw", "1 banner\n1 draw" + cells + "\n1 quit\n");
     ASSERT_EQ(drawn.app.exitCode, 0) << drawn.app.err;
     if (drawn.report["level"]["seed"] != first.report["level"]["seed"]) GTEST_SKIP() << "the hour changed between the runs";
@@ -118,12 +118,12 @@ TEST(DrawScript, ADrawOverCellsFromTheBoardIsReportedAsDrawn) {
     ScriptRun refused = RunScript(dir, "far", "1 banner\n1 draw " + Text(path[1]) + " " + Text(far) + "\n1 quit\n");
     ASSERT_EQ(refused.app.exitCode, 0) << refused.app.err;
     EXPECT_EQ(refused.report["level"]["steps"], 1);
-    EXPECT_TRUE(Warned(refused.report, "draw: cell " + Text(far) + " did not join")) << refused.report["log"].dump();
+    EXPECT_TRUE(Warned(refused.report, "input script draw: cell " + Text(far) + " did not join the path")) << refused.report["log"].dump();
 }
 
 TEST(DrawScript, LinesAfterADrawThatNeverRunsAreWarned) {
     test::TempDir dir;
-    // No level: nobody may draw, so the draw and the lines after it wait until the frame cap.
+    // In the menu nobody may draw, so the draw and the lines after it wait until the frame cap.
     const auto input = dir.path() / "menu.input";
     std::ofstream(input) << "1 draw 3,3\n2 back\n";
     const auto report = dir.path() / "menu.json";
@@ -132,6 +132,6 @@ TEST(DrawScript, LinesAfterADrawThatNeverRunsAreWarned) {
                       dir.path());
     ASSERT_EQ(app.exitCode, 0) << app.err;
     auto r = nlohmann::json::parse(test::Slurp(report));
-    EXPECT_TRUE(Warned(r, "input script line 1 (frame 1, draw) never ran"));
-    EXPECT_TRUE(Warned(r, "input script line 2 (frame 2) never ran"));
+    EXPECT_TRUE(Warned(r, "input script: line 1 (draw) never ran"));
+    EXPECT_TRUE(Warned(r, "input script: line 2 (event) never ran"));
 }

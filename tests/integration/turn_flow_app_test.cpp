@@ -88,8 +88,8 @@ TEST(TurnFlow, AWaitThatNeverEndsHoldsTheLinesAfterIt) {
     test::TempDir dir;
     LevelRun run = Play(dir, "wait", "1 wait-result\n2 back\n", {"--frames", "200"});
     ASSERT_EQ(run.app.exitCode, 0) << run.app.err;
-    EXPECT_TRUE(Warned(run.report, "(frame 1, wait-result) never ran"));
-    EXPECT_TRUE(Warned(run.report, "input script line 2 (frame 2) never ran"));
+    EXPECT_TRUE(Warned(run.report, "input script: line 1 (wait-result) never ran"));
+    EXPECT_TRUE(Warned(run.report, "input script: line 2 (event) never ran"));
 }
 
 TEST(TurnFlow, BadSeedsAndClocksStopTheRunNamingTheFlag) {
