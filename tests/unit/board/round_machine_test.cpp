@@ -14,6 +14,7 @@
 #include "board/BossDropper.h"
 #include "engine/system/Log.h"
 #include "unit/board/BoardFixture.h"
+#include "unit/board/LayoutFiles.h"
 #include "units/Boss.h"
 #include "units/anim/AnimComp.h"
 #include "engine/core/Random.h"
@@ -249,4 +250,43 @@ TEST_F(RoundMachineTest, CancellingAFallReleasesTheUnitAndNothingLandsLater) {
     EXPECT_EQ(At(5, 5)->Stuffing, nullptr);
     // A landing cell is one an elite may enter; a full board of blocks has none.
     EXPECT_NE(BossDropper::PickLandingSlot(ctrl.get()), nullptr);
+}
+
+TEST_F(RoundMachineTest, LeavingTheChestPhaseMidFallReleasesTheChestAndTheRunDropsNoOther) {
+    boardtest::LoadShippedTables();
+    auto layout = std::make_unique<LevelData>();
+    layout->ID = 4;
+    layout->ChestData.ChestList = {{1, 100}};
+    ctrl->InitLevelData(std::move(layout));
+    BDState_DropChest* phase = Machine<BDState_DropChest>(EBDTranslation::DropChestComplete);
+    ctrl->RoundNum = 1;
+    fsm.Start(EBDStateID::MapTrap);
+    ASSERT_TRUE(phase->HasSpawnComplete());
+    ASSERT_EQ(board->ChestList.size(), 1u);
+    StuffingBase* chest = board->ChestList[0];
+    Frames(2);
+    fsm.Stop();  // the level ends while the chest falls
+    EXPECT_TRUE(chest->IsReleased);
+    EXPECT_TRUE(board->ChestList.empty());
+    Frames(120);
+    for (Slot* slot : board->BoardList) EXPECT_EQ(slot->SlotType, ESlotType::Empty);
+    // Later rounds of the same run drop no second chest.
+    ctrl->RoundNum = 2;
+    fsm.Start(EBDStateID::MapTrap);
+    EXPECT_TRUE(board->ChestList.empty());
+    fsm.Update();
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter next"}));
+}
+
+TEST_F(RoundMachineTest, ADueBossTheFactoryCannotMakeUsesItsEntryUpAndDropsNothing) {
+    boardtest::LoadShippedTables();
+    ctrl->CurDynamicBossList = {{4242424, EBossAppearType::SinceStart, 0}};
+    engine::LogCapture log;
+    Machine<BDState_Boss>(EBDTranslation::BossRoundComplete);
+    ctrl->RoundNum = 0;  // the start phase's boss turn
+    fsm.Start(EBDStateID::MapTrap);
+    fsm.Update();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "怪物ID错误：4242424"), 1);
+    EXPECT_TRUE(ctrl->CurDynamicBossList.empty());
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter next"}));
 }
