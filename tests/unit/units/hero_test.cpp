@@ -274,7 +274,7 @@ TEST_F(HeroTest, QueuedAttacksAreTheGainsOfThePiecesBeforeEachTargetPlusTheBonus
 
 TEST_F(HeroTest, ABonusOfTwoBreaksATwoPointBlockAndIsGoneAfterThatRun) {
     hero = PutHero(0, 0);
-    BlockUnit* first = PutBlock(0, 1);
+    PutBlock(0, 1);
     auto buff = std::make_unique<Buff::ChangePlayerAttack>(hero, "Eff_AtkUp", 2);
     Buff::ChangePlayerAttack* raw = buff.get();
     BuffManager::Instance().AddBuff(std::move(buff));
@@ -283,7 +283,7 @@ TEST_F(HeroTest, ABonusOfTwoBreaksATwoPointBlockAndIsGoneAfterThatRun) {
     ASSERT_TRUE(effect.Get());
     EXPECT_EQ(effect->GetTransform()->GetParent(), hero->Trans.Get());
     ASSERT_TRUE(RunRound({{0, 0}, {0, 1}}));
-    EXPECT_TRUE(first->IsReleased);
+    EXPECT_TRUE(board->BlockList.empty());  // broken and released (the object is gone)
     EXPECT_EQ(drops->drops, std::vector<uint32_t>{2});
     EXPECT_EQ(At(0, 1)->Stuffing, hero);
     // The attack state ended: the bonus and its effect are gone.
@@ -413,15 +413,13 @@ TEST_F(HeroTest, AnAngryGoblinsHitAtOneHeartKillsTheHeroTheLevelHearsFirst) {
 
 TEST_F(HeroTest, ATargetsCellStaysReservedUntilItsAttackCompletesAndATakenCellSendsTheHeroBack) {
     hero = PutHero(0, 0);
-    Goblin* g = PutGoblin(0, 1);
-    bool killed = false;
-    g->BeKillEvt = [&](StuffingBase*) { killed = true; };
+    PutGoblin(0, 1);
     hero->SetAttackQueue(Path({{0, 0}, {0, 1}}));
     hero->StartRound();
     Step();
     EXPECT_TRUE(hero->KeepsCell({0, 1}));
-    for (int i = 0; i < 200 && !killed; ++i) Step();
-    ASSERT_TRUE(killed);
+    for (int i = 0; i < 200 && ctrl->kills.empty(); ++i) Step();
+    ASSERT_EQ(ctrl->kills.size(), 1u);
     Step();
     // The goblin is gone and its attack still runs: the cell is still reserved. A bouncing drop
     // settles there anyway.
