@@ -11,6 +11,28 @@ bool ParseNumber(const std::string& s, T& out) {
     return r.ec == std::errc() && r.ptr == end;
 }
 
+// YYYY-MM-DDThh:mm:ss, every field in its calendar range (the day within its month).
+bool ParseClock(const std::string& s, std::tm& out) {
+    if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' || s[16] != ':') return false;
+    int year, month, day, hour, minute, second;
+    if (!ParseNumber(s.substr(0, 4), year) || !ParseNumber(s.substr(5, 2), month) || !ParseNumber(s.substr(8, 2), day) ||
+        !ParseNumber(s.substr(11, 2), hour) || !ParseNumber(s.substr(14, 2), minute) || !ParseNumber(s.substr(17, 2), second))
+        return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1970 || month < 1 || month > 12 || hour > 23 || minute > 59 || second > 59 || day < 1) return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
+    out = std::tm{};
+    out.tm_year = year - 1900;
+    out.tm_mon = month - 1;
+    out.tm_mday = day;
+    out.tm_hour = hour;
+    out.tm_min = minute;
+    out.tm_sec = second;
+    out.tm_isdst = -1;
+    return true;
+}
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string* error) {
@@ -67,6 +89,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--sdk") {
             if (!value(v) || v.find('=') == std::string::npos) return fail("--sdk needs KEY=VALUE");
             cl.sdkFlags.push_back(v);
+        } else if (a == "--seed") {
+            uint32_t seed = 0;
+            if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a number from 0 to 4294967295");
+            cl.seed = seed;
+        } else if (a == "--clock") {
+            std::tm t{};
+            if (!value(v) || !ParseClock(v, t)) return fail("--clock needs a local time YYYY-MM-DDThh:mm:ss");
+            cl.clock = t;
         } else {
             return fail("unknown flag " + a);
         }
@@ -88,5 +118,7 @@ std::string CommandLine::Usage() {
            "  --level N               start level N (1 to 90) after start-up instead of the menu\n"
            "  --sdk-answers FILE      what the SDK stand-in answers (a JSON object of the --sdk keys)\n"
            "  --sdk KEY=VALUE         one stand-in answer, over the file (repeatable; keys in README)\n"
+           "  --seed S                seed the run's random numbers (0 to 4294967295; the level's keep theirs)\n"
+           "  --clock T               start the wall clock at local time T (YYYY-MM-DDThh:mm:ss), stepped per frame\n"
            "  --help                  this text\n";
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@ struct CommandLine {
     int level = 0;                // level to start in instead of the menu (1 to 90), 0: none
     std::string sdkAnswersFile;   // the SDK stand-in's answers (a JSON object)
     std::vector<std::string> sdkFlags;  // the stand-in's KEY=VALUE settings, over the file
+    std::optional<uint32_t> seed; // --seed: the run's random seeds (every generator but the level's)
+    std::optional<std::tm> clock; // --clock: the wall clock's local start time, stepped with the frames
     bool help = false;
 
     // Parses argv. Nothing, with `error` set, on an unknown flag or a bad value.

@@ -2,7 +2,10 @@
 // one scene and runs the frame loop until the window closes, the frame limit is reached or the
 // game asks to quit. Quitting always goes through the same path (the quit event to every
 // component, then the report).
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <optional>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -23,6 +26,8 @@
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "framework/states/GameEntry.h"
+#include "board/ScriptedDraw.h"
+#include "board/TurnScript.h"
 #include "platform/PlatformMessages.h"
 
 using namespace engine;
@@ -96,6 +101,19 @@ int main(int argc, char** argv) {
     Scene scene;
     renderer->Attach(scene);
     audio.Attach(scene);
+    // --seed and --clock: nothing that decides the run draws from the machine's randomness or
+    // reads its wall clock; the clock's monotonic time steps with the frames too (the loaders'
+    // time budget), while frame pacing without a fixed step keeps the real clock.
+    if (cl.seed) GameLogic::TurnScript::SeedGenerators(*cl.seed);
+    ManualClock steppedClock;
+    SystemClock realClock;
+    std::optional<ScopedClock> clockScope;
+    if (cl.clock) {
+        std::tm start = *cl.clock;
+        steppedClock.SetWall(std::chrono::system_clock::from_time_t(std::mktime(&start)));
+        clockScope.emplace(steppedClock);
+    }
+    const IClock& pace = cl.clock ? static_cast<const IClock&>(realClock) : Clock::Get();
     GameEntry::Options options;
     options.headless = cl.headless;
     options.developerScene = cl.scene;
@@ -105,7 +123,7 @@ int main(int argc, char** argv) {
     if (!GameEntry::Start(scene, *platform, options, &error)) return Fail(2, error);
 
     std::vector<PlatformEvent> events;
-    double last = Clock::Get().MonotonicSeconds();
+    double last = pace.MonotonicSeconds();
     uint64_t frame = 0;
     bool quit = false;
     while (!quit) {
@@ -113,7 +131,7 @@ int main(int argc, char** argv) {
         events.clear();
         platform->PollEvents(events);
         if (script)
-            for (const ScriptedEvent& se : script->EventsAt(frame)) {
+            for (const ScriptedEvent& se : script->Take(frame, GameLogic::TurnScript::Run)) {
                 if (se.message) {
                     // Delivered at the start of this frame's tick, the way the SDK's answers are.
                     PlatformMessages::PostNextFrame(se.message->object, se.message->method, se.message->text);
@@ -126,6 +144,7 @@ int main(int argc, char** argv) {
                 }
                 events.push_back(e);
             }
+        GameLogic::ScriptedDraw::TakeEvents(events);  // the touches of a running `draw` line
 
         Application::SetBackKeyDown(false);
         Input::BeginFrame();
@@ -162,7 +181,7 @@ int main(int argc, char** argv) {
         if (quit) break;
 
         double dt = fixedDt;
-        const double now = Clock::Get().MonotonicSeconds();
+        const double now = pace.MonotonicSeconds();
         if (dt <= 0.0) dt = std::min(now - last, 0.1);
         last = now;
         try {
@@ -173,6 +192,7 @@ int main(int argc, char** argv) {
             CrashReporter::WriteReport(std::string("uncaught exception: ") + e.what());
             return Fail(6, std::string("stopped: ") + e.what());
         }
+        if (cl.clock) steppedClock.Advance(dt);
 
         for (const Screenshot& s : cl.screenshots)
             if (s.frame == frame) renderer->SaveScreenshot(s.file);
@@ -185,6 +205,8 @@ int main(int argc, char** argv) {
     }
 
     // The quit path.
+    if (script)
+        for (const std::string& line : script->NotRun()) Log::Warning("input script: " + line + " never ran");
     scene.BroadcastApplicationQuit();
     if (!cl.reportFile.empty()) {
         nlohmann::json report = GameEntry::Report(scene);

@@ -31,9 +31,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (frame < 1) return fail("frames count from 1");
         if (!(ls >> cmd)) return fail("expected a command after the frame");
         const auto f = static_cast<uint64_t>(frame);
+        const size_t first = script.events_.size();
         auto add = [&](T type, float x = 0, float y = 0, int pointer = 0) {
             ScriptedEvent e;
             e.frame = f;
+            e.line = lineNo;
             e.event = PlatformEvent{type, x, y, pointer};
             script.events_.push_back(e);
         };
@@ -46,6 +48,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
                 add(T::PointerDown, x, y, pointer);
                 ScriptedEvent up;
                 up.frame = f + 2;
+                up.line = lineNo;
                 up.event = PlatformEvent{T::PointerUp, x, y, pointer};
                 script.events_.push_back(up);
             } else {
@@ -56,6 +59,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             if (!(ls >> path)) return fail("tap-object needs an object path");
             ScriptedEvent down;
             down.frame = f;
+            down.line = lineNo;
             down.event = PlatformEvent{T::PointerDown};
             down.objectPath = path;
             script.events_.push_back(down);
@@ -76,9 +80,30 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             while (!m.text.empty() && (m.text.back() == '\r' || m.text.back() == '\n')) m.text.pop_back();
             ScriptedEvent e;
             e.frame = f;
+            e.line = lineNo;
             e.message = std::move(m);
             script.events_.push_back(std::move(e));
             continue;
+        } else if (cmd == "draw") {
+            // The cells are checked here; the game runs the line (see the header).
+            std::string cell, cells;
+            size_t count = 0;
+            while (ls >> cell) {
+                int x = 0, y = 0;
+                char comma = 0, rest = 0;
+                std::istringstream cs(cell);
+                if (!(cs >> x >> comma >> y) || comma != ',' || (cs >> rest)) return fail("draw cell \"" + cell + "\" is not x,y");
+                const bool onBoard = (x >= 0 && x <= 6 && y >= 0 && y <= 6) || (x == 7 && y == 3);
+                if (!onBoard) return fail("draw cell \"" + cell + "\" is off the board");
+                cells += (cells.empty() ? "" : " ") + std::to_string(x) + "," + std::to_string(y);
+                ++count;
+            }
+            if (count == 0 || count > 50) return fail("draw needs 1 to 50 cells");
+            ScriptedEvent e;
+            e.frame = f;
+            e.line = lineNo;
+            e.command = ScriptedGameCommand{cmd, cells};
+            script.events_.push_back(e);
         } else if (cmd == "back") {
             add(T::BackKey);
         } else if (cmd == "pause") {
@@ -87,12 +112,19 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             add(T::Resume);
         } else if (cmd == "quit") {
             add(T::Quit);
+        } else if (IsGameCommand(cmd)) {
+            ScriptedEvent e;
+            e.frame = f;
+            e.line = lineNo;
+            e.command = ScriptedGameCommand{cmd, {}};
+            script.events_.push_back(e);
         } else {
             return fail("unknown command \"" + cmd + "\"");
         }
         std::string extra;
-        if (cmd != "down" && cmd != "move" && cmd != "up" && cmd != "tap" && (ls >> extra))
+        if (cmd != "down" && cmd != "move" && cmd != "up" && cmd != "tap" && cmd != "draw" && (ls >> extra))
             return fail("unexpected \"" + extra + "\"");
+        for (size_t i = first; i < script.events_.size(); ++i) script.events_[i].line = lineNo;
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
@@ -106,6 +138,40 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
         return std::nullopt;
     }
     return Parse(*text, error);
+}
+
+bool InputScript::IsGameCommand(const std::string& word) {
+    return word == "banner" || word == "fight" || word == "wait-draw" || word == "wait-result" || word == "draw";
+}
+
+std::vector<ScriptedEvent> InputScript::Take(uint64_t frame, const CommandRunner& run) {
+    std::vector<ScriptedEvent> out;
+    while (next_ < events_.size() && events_[next_].frame + shift_ <= frame) {
+        const ScriptedEvent& e = events_[next_];
+        if (e.command) {
+            if (!run || run(*e.command) != CommandState::Done) break;
+            // Later lines keep their distance to this one.
+            if (frame > e.frame + shift_) shift_ = frame - e.frame;
+            ++next_;
+            continue;
+        }
+        out.push_back(e);
+        ++next_;
+    }
+    return out;
+}
+
+std::vector<std::string> InputScript::NotRun() const {
+    std::vector<std::string> lines;
+    int last = -1;
+    for (size_t i = next_; i < events_.size(); ++i) {
+        const ScriptedEvent& e = events_[i];
+        if (e.line == last) continue;
+        last = e.line;
+        std::string word = e.command ? e.command->name : "event";
+        lines.push_back("line " + std::to_string(e.line) + " (" + word + ")");
+    }
+    return lines;
 }
 
 std::vector<ScriptedEvent> InputScript::EventsAt(uint64_t frame) const {

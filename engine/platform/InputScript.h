@@ -16,7 +16,22 @@
 //                          the line as its one text (may be empty; a '#' there is part of the
 //                          text), delivered at the start of that frame as the SDK's answers are
 //
+// Game commands (the running level; each runs at its frame or later, once the game takes it):
+//   1 banner               taps the level banner ("PLAYER_CLICK_LEVEL_NAME") while the level is in Start
+//   1 fight                taps the fight button ("BOARD_START_FIGHT") while the player draws
+//   1 wait-draw            waits until the player may draw
+//   1 wait-result          waits until the level's result went to the settlement
+//   1 draw 0,3 1,3 2,4     draws a path while the player draws: 1 to 50 board cells "x,y" (row x
+//                          then column y, 0-6; the door 7,3); down on the first cell's centre, a
+//                          move to each next cell 2 frames apart, up 2 frames after the last,
+//                          through the board camera; the line ends after the up. A cell that did
+//                          not join as listed is named in a warning; a bad cell stops the parse.
+// While a game command waits, every later line waits too; when it is taken, the later lines run
+// as many frames later as it waited, in order. Scripts without game commands run as before.
+// Lines that never ran are named in a warning at the end of the run.
+//
 // Frames count from 1 (the first frame the game runs).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,12 +47,20 @@ struct ScriptedMessage {
     std::string text;
 };
 
+// A game command line: its word and the rest of its line.
+struct ScriptedGameCommand {
+    std::string name;
+    std::string args;
+};
+
 struct ScriptedEvent {
     uint64_t frame = 0;
+    int line = 0;  // the script line it came from
     PlatformEvent event{PlatformEvent::Type::Quit};
     std::string objectPath;  // tap-object: resolved to a screen point when its frame comes
     bool objectDown = true;  // tap-object: down (true) or the matching up (false)
     std::optional<ScriptedMessage> message;  // message: no platform event, this message instead
+    std::optional<ScriptedGameCommand> command;  // a game command: no platform event
 };
 
 class InputScript {
@@ -50,8 +73,21 @@ public:
     std::vector<ScriptedEvent> EventsAt(uint64_t frame) const;
     bool Empty() const { return events_.empty(); }
 
+    // The game's answer to a game command: Done when it was taken, Waiting to be asked again
+    // next frame.
+    enum class CommandState { Waiting, Done };
+    using CommandRunner = std::function<CommandState(const ScriptedGameCommand&)>;
+    // The run's events for `frame`, with game commands handed to `run` (see above). Called once
+    // per frame with rising frames.
+    std::vector<ScriptedEvent> Take(uint64_t frame, const CommandRunner& run);
+    // Lines Take has not run yet ("line N (word)"), one entry per line.
+    std::vector<std::string> NotRun() const;
+    static bool IsGameCommand(const std::string& word);
+
 private:
     std::vector<ScriptedEvent> events_;  // sorted by frame, stable
+    size_t next_ = 0;     // Take: the first event not run yet
+    uint64_t shift_ = 0;  // Take: frames the waits added
 };
 
 }  // namespace engine

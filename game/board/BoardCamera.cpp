@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "framework/messaging/Scheduler.h"
 
 namespace GameLogic {
 
@@ -12,6 +13,8 @@ void BoardCamera::Awake() {
     MonoSingleton<BoardCamera>::Awake();
     SetUp(engine::Screen::Width(), engine::Screen::Height());
 }
+
+void BoardCamera::StartLookDoor(Extend::Event::Callback<> then) { Scheduler::Instance().AddTimer(kLookDoorSeconds, false, std::move(then)); }
 
 engine::Camera* BoardCamera::GetCamera() const { return _camera.Get(); }
 

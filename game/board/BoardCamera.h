@@ -2,8 +2,11 @@
 // The board's orthographic camera. When made it fits its size to the screen's shape (a screen
 // taller than 16:9 gets a larger size, so the board's width stays in view) and computes the
 // screen's border in whole world units, which places the spawn points above and below the board.
-// The shakes and the follow of the hero's run are not part of this build yet: they do nothing.
+// The shakes, the follow of the hero's run and the look at the door are not part of this build
+// yet: they do nothing, except that StartLookDoor still calls back when the look would be done.
 #include <string>
+
+#include "framework/messaging/Callback.h"
 
 #include "engine/core/Transform.h"
 #include "framework/states/MonoSingleton.h"
@@ -32,6 +35,11 @@ public:
     void LongShake() {}
     void StartFollow(engine::Transform*) {}
     void StopFollow() {}
+    static constexpr float kLookDoorSeconds = 0.3f;
+    // `then` runs kLookDoorSeconds of game time later (a timer of the global Scheduler; give the
+    // callback its owner with Under).
+    void StartLookDoor(Extend::Event::Callback<> then);
+    void StopLookDoor() {}
 
     // Fitting and border from the camera on this object (or a child); the screen size in pixels.
     void SetUp(int screenWidth, int screenHeight);

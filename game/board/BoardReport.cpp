@@ -6,7 +6,9 @@
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
 #include "board/LevelManager.h"
+#include "board/LevelReport.h"
 #include "board/Slot.h"
+#include "board/TurnProbe.h"
 #include "units/BlockUnit.h"
 #include "units/Boss.h"
 #include "units/ChestUnit.h"
@@ -39,6 +41,9 @@ void BoardReport(nlohmann::json& report, const LevelControl* ctrl) {
     report["board"] = nullptr;
     if (!ctrl || !ctrl->LevelData || !ctrl->LevelBoard) return;
     report["level"] = {{"id", ctrl->LevelData->ID}, {"seed", ctrl->LastSeed}};
+    LevelTurnReport(report["level"], *ctrl);
+    const nlohmann::json turn = TurnProbe::Snapshot();
+    for (const auto& [key, value] : turn.items()) report["level"][key] = value;
     nlohmann::json rows = nlohmann::json::array();
     for (int x = 0; x < 7; ++x) {
         nlohmann::json row = nlohmann::json::array();

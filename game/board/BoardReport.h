@@ -1,5 +1,6 @@
 #pragma once
-// The running level and its board in the run report: "level" {"id", "seed"} and "board" {"rows":
+// The running level and its board in the run report: "level" {"id", "seed", "steps" (targets on
+// the drawn path), "path" ([x,y] cells, hero first), "tier" (step tier 0-5)} and "board" {"rows":
 // seven rows from the bottom, each seven slots from the left, "door": the door slot}; both null
 // unless a level runs. A slot is {"kind", "color" (of the unit held, "None" when empty), "id"
 // (block, monster, chest or material id, else 0), "effect" (only when set)}.

@@ -4,9 +4,13 @@
 // at the level's end. The drop handler of the level run implements it; until that exists the
 // controller holds none and the calls do nothing.
 #include <cstdint>
+#include <vector>
+
+#include "Config/ConfigRecords.h"
 
 namespace GameLogic {
 
+class LevelControl;
 class Slot;
 class DiamondUnit;
 
@@ -18,6 +22,24 @@ public:
     virtual void SourceEscape(DiamondUnit* unit) = 0;
     virtual void PickupSource(DiamondUnit* unit) = 0;
     virtual void CancelDrops() = 0;
+    // The hero's run has struck its last target in `fromSlot`: the step diamond the path's length
+    // earned drops from there (nothing when the path earned none).
+    virtual void CheckDropStepDiamond(Slot* /*fromSlot*/) {}
+
+    // What the level's states wait on and hand on. The defaults stand for a handler with nothing
+    // in flight and nothing picked.
+    virtual void OnLevelStart(LevelControl*) {}
+    virtual void OnLevelEnd() {}
+    virtual void Update() {}
+    // No drop is in the air.
+    virtual bool IsDropComplete() const { return true; }
+    // Materials lie on the board waiting to be picked.
+    virtual bool IsPickupSource() const { return false; }
+    virtual void CollectSource() {}
+    // The pick-up queue is empty.
+    virtual bool IsCollectComplete() const { return true; }
+    // The materials picked in this run (the haul).
+    virtual std::vector<ResDrop> PickSourceList() const { return {}; }
 };
 
 }  // namespace GameLogic

@@ -4,18 +4,31 @@
 #include "board/LevelBoard.h"
 #include "board/SourceDropHandler.h"
 #include "engine/core/Time.h"
+#include "board/PathSeam.h"
 #include "engine/system/DateTime.h"
+#include "engine/system/Settings.h"
+#include "framework/helpers/CommonFunction.h"
+#include "framework/states/MDebug.h"
 #include "framework/messaging/MessageCenter.h"
 #include "framework/messaging/MessageID.h"
 #include "progress/PlayerData.h"
 #include "resources/ResourceManager.h"
+#include "units/Boss.h"
+#include "units/ChestUnit.h"
 #include "units/PlayerUnit.h"
+#include "units/buff/BuffManager.h"
+#include "Config/MonsterData.h"
+#include "Config/ChestData.h"
 
 namespace GameLogic {
 
 namespace {
 constexpr const char* kModeName = "Normal";
 }
+
+const char* LevelModeName(ELevelMode mode) { return mode == ELevelMode::Normal ? kModeName : "?"; }
+
+int LevelControl::LocalHour() { return engine::DateTime::Now().Hour(); }
 
 LevelControl::LevelControl(engine::GameObject* boardRoot) : LevelBoard(std::make_unique<GameLogic::LevelBoard>()) {
     LevelBoard->Init(this, boardRoot);
@@ -61,11 +74,123 @@ void LevelControl::LevelStart() {
     RoundNum = 0;
     SuccessRoundNum = 0;
     const int32_t id = LevelData ? LevelData->ID : 0;
-    LastSeed = Seed(_newRandomSeed, engine::DateTime::Now().Hour(), id);
+    // A boss released in the middle of its show must not hold the next level's attack.
+    IsShowingSpecialPerformance = false;
+    CurPickChestID = 0;
+    LastSeed = Seed(_newRandomSeed, LocalHour(), id);
     Random = std::make_unique<GameRandom>(LastSeed);
-    if (SourceDropHandler* drops = DropHandler()) drops->OnLevelStart(this);
-    // The selection path, the step diamonds and the goal flags join with their work.
+    PathSeam::SetController(this);
+    // The step diamonds' level start joins with them.
+    if (SourceDrop) SourceDrop->OnLevelStart(this);
     CurDynamicBossList = LevelData ? LevelData->DynamicBossList : std::vector<DynamicBossData>{};
+    EGoalCompleteSign stored = EGoalCompleteSign::None;
+    IsLevelUnlock(CurLevelID(), stored);
+    GoalCompleteState = stored;
+    GoalCompleteStateThisTime = EGoalCompleteSign::None;
+}
+
+std::string LevelControl::GetCompleteSignKey(int lvid) const {
+    return std::string(LevelModeName(LevelMode)) + "_GoalCompleteSign_" + std::to_string(lvid);
+}
+
+bool LevelControl::IsLevelUnlock(int lvid, EGoalCompleteSign& flags) const {
+    const std::string key = GetCompleteSignKey(lvid);
+    if (lvid == kFirstLevel || engine::Settings::HasKey(key)) {
+        flags = static_cast<EGoalCompleteSign>(static_cast<uint8_t>(engine::Settings::GetInt(key, 0)));
+        return true;
+    }
+    flags = EGoalCompleteSign::None;
+    return false;
+}
+
+bool LevelControl::IsLevelUnlock(int lvid) const { return lvid == kFirstLevel || engine::Settings::HasKey(GetCompleteSignKey(lvid)); }
+
+bool LevelControl::IsLevelPass(int lvid) const {
+    EGoalCompleteSign flags = EGoalCompleteSign::None;
+    return IsLevelUnlock(lvid, flags) && CommonFunction::JudgeGoalComplete(flags, EGoalCompleteSign::Door);
+}
+
+void LevelControl::SetGoalComplete(int, EGoalCompleteSign sign) {
+    if (CommonFunction::JudgeGoalComplete(GoalCompleteState, sign)) return;
+    GoalCompleteState = GoalCompleteState | sign;
+    GoalCompleteStateThisTime = GoalCompleteStateThisTime | sign;
+}
+
+void LevelControl::OnPlayerRoundStart() {
+    ++RoundNum;
+    // A copy: a listener may add or remove listeners.
+    const std::vector<Extend::Event::Callback<>> listeners = OnNewRound;
+    for (const auto& cb : listeners)
+        if (cb.Alive()) cb();
+}
+
+void LevelControl::OnPlayerAttackFinish() {
+    if (IsLevelComplete) OnLevelComplete();
+}
+
+bool LevelControl::JudgePlayerAttack() {
+    const std::vector<FightJudge> judges = ExtraFightJudger;
+    bool ok = true;
+    for (const FightJudge& j : judges) {
+        if (!j.judge || !j.owner.Alive()) continue;
+        if (!j.judge()) ok = false;
+    }
+    return ok;
+}
+
+std::vector<ResDrop> LevelControl::CurPickSourceList() const { return SourceDrop ? SourceDrop->PickSourceList() : std::vector<ResDrop>{}; }
+
+ETrans_LvState LevelControl::CurLevelState() const {
+    ETrans_LvState key = ETrans_LvState::Empty;
+    _fSMSystem.CurKey(key);
+    return key;
+}
+
+bool LevelControl::CheckGoalComplete() { return IsGoalComplete; }
+
+void LevelControl::OnPlayerDie() {
+    if (CurLevelState() != ETrans_LvState::Play || !HasLevelState()) {
+        MDebug::LogWarning("the hero's death outside Play is ignored");
+        return;
+    }
+    ++_newRandomSeed;
+    if (SourceDrop) SourceDrop->OnLevelEnd();
+    _fSMSystem.PerformTransition(ETrans_LvState::Failed);
+}
+
+void LevelControl::OnLevelComplete() {
+    ++_newRandomSeed;
+    if (SourceDrop) SourceDrop->OnLevelEnd();
+    _fSMSystem.PerformTransition(ETrans_LvState::CollectSource);
+}
+
+bool LevelControl::Revive() {
+    if (CurLevelState() != ETrans_LvState::Failed || !HasLevelState()) {
+        MDebug::LogWarning("a revive outside Failed is ignored");
+        return false;
+    }
+    ++ReviveCount;
+    IsRevive = true;
+    return true;
+}
+
+void LevelControl::UnlockNextLv() {
+    const int cur = CurLevelID();
+    engine::Settings::SetInt(GetCompleteSignKey(cur), static_cast<int>(GoalCompleteState));
+    if (cur < kLastLevel) {
+        const int next = cur + 1;
+        if (next != kFirstLevel && !engine::Settings::HasKey(GetCompleteSignKey(next))) {
+            SetCurLevelID(next);
+            engine::Settings::SetInt(GetCompleteSignKey(next), 0);
+        }
+    }
+    // The pass is kept at once, not only at the next pause or quit.
+    engine::Settings::Save();
+}
+
+void LevelControl::SetToNextLvID() {
+    const int cur = CurLevelID();
+    SetCurLevelID(cur >= kLastLevel ? kRestartLevelAfterLast : cur + 1);
 }
 
 void LevelControl::ExitLevel() {
@@ -79,10 +204,13 @@ void LevelControl::Clear() {
     MessageCenter::SendMessage(MessageID::UI_CLEAN_IN_GAME);
     RoundNum = 0;
     SuccessRoundNum = 0;
+    // The buffs end while their hero still lives.
+    BuffManager::Instance().ClearBuff();
     LevelBoard->Clear();
     if (PlayerUnit* hero = Player) hero->Release();
     Player = nullptr;
-    // Clearing the selection path and cancelling the tutorial join with their work.
+    PathSeam::Clear();
+    // Cancelling the tutorial joins with it.
     if (PlayerData* data = PlayerData::Instance()) data->AutoRecoverWeaponDurability();
     ABSystem::ResourceManager::Instance().ClearResource(EAllocType::Temp);
 }
@@ -91,6 +219,7 @@ void LevelControl::Update() {
     LevelBoard->FlushRetired();
     if (SourceDropHandler* drops = DropHandler()) drops->Update(engine::Time::DeltaTime());
     _fSMSystem.Update();
+    if (SourceDrop) SourceDrop->Update();
 }
 
 }  // namespace GameLogic

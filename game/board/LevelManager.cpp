@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "framework/states/GameState.h"
 #include "framework/states/MDebug.h"
+#include "progress/ProgressLinks.h"
 
 namespace GameLogic {
 
@@ -20,9 +21,13 @@ void LevelManager::Initialize() {
     _current = nullptr;
     _lvCtrlNormal = std::make_unique<LvCtrl_Normal>(root);
     _current = _lvCtrlNormal.get();
+    ProgressLinks::SetLevelPassQuery([](int id) { return LevelManager::Instance().IsLevelPass(ELevelMode::Normal, id); });
+    ProgressLinks::SetCurrentLevelQuery([] { return LevelManager::Instance().CurLevelID; });
 }
 
 void LevelManager::Shutdown() {
+    ProgressLinks::SetLevelPassQuery(nullptr);
+    ProgressLinks::SetCurrentLevelQuery(nullptr);
     _current = nullptr;
     _lvCtrlNormal.reset();
     _boardCamera.Reset();
@@ -44,7 +49,9 @@ LevelControl* LevelManager::SetCurLevelID(ELevelMode mode, int id) {
 void LevelManager::SetLevelIDToStartLevel(ELevelMode mode, int id) {
     if (LevelControl* ctrl = SetCurLevelID(mode, id)) _current = ctrl;
     GameState::ChangeState("FightState");
-    // The analytics of a level start join with the platform services.
+    const int stored = GetCurLevelID(mode);
+    ProgressLinks::LevelAnalytics("LevelStart", stored, "lvpage_start");
+    ProgressLinks::LevelAnalytics("level_Analytics", CurLevelID, "start", IsLevelPass(mode, CurLevelID));
 }
 
 bool LevelManager::LevelStart() {
@@ -61,6 +68,56 @@ void LevelManager::Update() {
 
 void LevelManager::ExitLevel() {
     if (_current) _current->ExitLevel();
+}
+
+bool LevelManager::RestartLevel(bool clear) {
+    if (!_current) return false;
+    if (clear) ExitLevel();
+    _current->SetCurLevelID(CurLevelID);
+    return LevelStart();
+}
+
+bool LevelManager::ToNextLevel() {
+    if (!_current) return false;
+    if (_current->CurLevelID() == CurLevelID) _current->SetToNextLvID();
+    const bool started = LevelStart();
+    const int stored = _current->CurLevelID();
+    ProgressLinks::LevelAnalytics("LevelStart", stored, "success_next");
+    ProgressLinks::LevelAnalytics("level_Analytics", CurLevelID, "start", _current->IsLevelPass(CurLevelID));
+    return started;
+}
+
+void LevelManager::Revive() {
+    if (_current) _current->Revive();
+}
+
+int LevelManager::GetCurReviveCount() const { return _current ? _current->ReviveCount : 0; }
+
+namespace {
+bool Unhandled() {
+    MDebug::LogWarning("逻辑分支未处理");
+    return false;
+}
+}  // namespace
+
+bool LevelManager::IsLevelPass(ELevelMode mode, int id) const {
+    if (mode != ELevelMode::Normal || !_lvCtrlNormal) return Unhandled();
+    return _lvCtrlNormal->IsLevelPass(id);
+}
+
+bool LevelManager::IsLevelUnlock(ELevelMode mode, int id) const {
+    if (mode != ELevelMode::Normal || !_lvCtrlNormal) return Unhandled();
+    return _lvCtrlNormal->IsLevelUnlock(id);
+}
+
+EGoalCompleteSign LevelManager::GetLevelCompleteState(ELevelMode mode, int id) const {
+    EGoalCompleteSign flags = EGoalCompleteSign::None;
+    if (mode == ELevelMode::Normal && _lvCtrlNormal) _lvCtrlNormal->IsLevelUnlock(id, flags);
+    return flags;
+}
+
+int LevelManager::GetCurLevelID(ELevelMode mode) const {
+    return mode == ELevelMode::Normal && _lvCtrlNormal ? _lvCtrlNormal->CurLevelID() : 0;
 }
 
 }  // namespace GameLogic

@@ -32,6 +32,18 @@ public:
     bool LevelStart();
     void Update();
     void ExitLevel();
+    // Again from the start (clear: the level is left first); a first pass's move of the stored
+    // level is undone.
+    bool RestartLevel(bool clear);
+    // The settlement screen's next: the stored level moves on unless the pass moved it already.
+    bool ToNextLevel();
+    virtual void Revive();
+    int GetCurReviveCount() const;
+    // Other modes than Normal log "逻辑分支未处理" and answer false, None or 0.
+    bool IsLevelPass(ELevelMode mode, int id) const;
+    bool IsLevelUnlock(ELevelMode mode, int id) const;
+    EGoalCompleteSign GetLevelCompleteState(ELevelMode mode, int id) const;
+    int GetCurLevelID(ELevelMode mode) const;
 
 private:
     friend class Singleton<LevelManager>;

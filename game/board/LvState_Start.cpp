@@ -2,6 +2,10 @@
 
 #include "Config/BlockData.h"
 #include "Config/ConfigManger.h"
+#include "board/BDState_AngerGoblin.h"
+#include "board/BDState_Boss.h"
+#include "board/BDState_FillBoard.h"
+#include "board/BDState_StartComplete.h"
 #include "board/BoardRoot.h"
 #include "board/BossFactory.h"
 #include "board/FillPosition.h"
@@ -33,6 +37,27 @@ engine::GameObject* UnitParent(LevelBoard* board) {
 }
 }  // namespace
 
+LvState_Start::LvState_Start(LevelControl* lvCont, SequenceFSM* fsm) : LvStateBase(lvCont, fsm) {
+    auto boss = std::make_unique<BDState_Boss>(lvCont, &_boardFSM);
+    boss->AddTransition(EBDTranslation::BossRoundComplete, EBDStateID::FillBoard);
+    _boardFSM.AddState(EBDStateID::Boss, std::move(boss));
+    auto fill = std::make_unique<BDState_FillBoard>(lvCont, &_boardFSM);
+    fill->AddTransition(EBDTranslation::FillBoardComplete, EBDStateID::AngerGoblin);
+    _boardFSM.AddState(EBDStateID::FillBoard, std::move(fill));
+    auto anger = std::make_unique<BDState_AngerGoblin>(lvCont, &_boardFSM);
+    anger->AddTransition(EBDTranslation::AngerGoblinComplete, EBDStateID::PlayerDraw);
+    _boardFSM.AddState(EBDStateID::AngerGoblin, std::move(anger));
+    // The start-complete state sits under id 1.
+    _boardFSM.AddState(EBDStateID::PlayerDraw, std::make_unique<BDState_StartComplete>(lvCont, &_boardFSM, this));
+}
+
+void LvState_Start::Update() { _boardFSM.Update(); }
+
+void LvState_Start::StartGame() {
+    _boardFSM.Stop();
+    _fSMSystem->PerformTransition(ETrans_LvState::Play);
+}
+
 void LvState_Start::Enter() {
     _playerClickStart = false;
     _startPhaseAsked = false;
@@ -50,6 +75,7 @@ void LvState_Start::Enter() {
 }
 
 void LvState_Start::Exit() {
+    _boardFSM.Stop();
     if (engine::Component* owner = _routineOwner.Get(); owner && _routine) owner->StopCoroutine(_routine);
     _routine = 0;
     _routineOwner.Reset();
@@ -88,7 +114,7 @@ engine::Routine LvState_Start::StartRoutine() {
 
 void LvState_Start::StartPhase() {
     _startPhaseAsked = true;
-    MDebug::LogWarning("not in this build yet, skipped: the start phase after the level banner");
+    _boardFSM.Start(EBDStateID::Boss);
 }
 
 void LvState_Start::EnterHero() {

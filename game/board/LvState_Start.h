@@ -1,12 +1,13 @@
 #pragma once
 // The level's Start state: builds the board from the layout, brings the hero in, drops the first
-// goblins, lets a door boss make its entrance and shows the level banner. The start phase that a
-// tap on the banner begins comes with the round machine: until then the tap is logged as not in
-// this build and the level stays in Start.
+// goblins, lets a door boss make its entrance and shows the level banner. A tap on the banner
+// starts the start phase (a machine of its own: the bosses act once, the board refills, goblins
+// turn angry), whose end moves the level to Play.
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "board/BoardFSM.h"
 #include "board/LevelBoard.h"
 #include "board/SequenceFSM.h"
 #include "engine/core/Coroutine.h"
@@ -25,11 +26,15 @@ class LvState_Start : public LvStateBase {
 public:
     static constexpr float kAfterHeroEntrySeconds = 0.3f;
 
-    LvState_Start(LevelControl* lvCont, SequenceFSM* fsm) : LvStateBase(lvCont, fsm) {}
+    LvState_Start(LevelControl* lvCont, SequenceFSM* fsm);
 
     void Enter() override;
-    void Update() override {}
+    // Ticks the start-phase machine (idle until the banner tap starts it).
+    void Update() override;
     void Exit() override;
+    // The start phase's end: its machine stops and the level moves to Play.
+    void StartGame();
+    BoardFSM& StartPhaseFSM() { return _boardFSM; }
     void OnPlayerClickLevelName() { _playerClickStart = true; }
 
     // Decorators, tiles, background and door from the layout (the routine's first step).
@@ -51,6 +56,7 @@ private:
     engine::Ref<engine::Component> _routineOwner;
     engine::RoutineId _routine = 0;
     LevelBoard::GoblinTiles _goblinTiles;
+    BoardFSM _boardFSM;
     engine::Lifetime _enterLife;  // the banner listener and the routine of this entry
 };
 

@@ -12,13 +12,10 @@
 #include "framework/states/MDebug.h"
 #include "resources/ABSourcePath.h"
 #include "units/PlayerUnit.h"
+#include "units/buff/BuffManager.h"
+#include "units/buff/ChangePlayerAttack.h"
 
 namespace GameLogic {
-
-SD_PlayerAtkChange::BuffHook& SD_PlayerAtkChange::AddChangeAttackBuff() {
-    static BuffHook hook;
-    return hook;
-}
 
 void SD_PlayerAtkChange::ParseCustomParams(const std::string& text) {
     _atkChange = 0;
@@ -63,7 +60,7 @@ void SD_PlayerAtkChange::StartRound() {
     if (hero && hero->Slot) {
         for (const DecoratorEffectNode& node : _effectNodes) {
             if (node.Index != hero->Slot->Index) continue;
-            if (const BuffHook& add = AddChangeAttackBuff()) add(hero, _effectName, _atkChange);
+            BuffManager::Instance().AddBuff(std::make_unique<Buff::ChangePlayerAttack>(hero, _effectName, _atkChange));
         }
     }
     FinishRound();

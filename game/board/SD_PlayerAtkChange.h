@@ -1,7 +1,6 @@
 #pragma once
 // A cell effect that changes the hero's attack for one attack while the hero stands on one of its
 // cells at the start of a round. Parameters "change,effect template" ("-1,Eff_AtkDown").
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,12 +17,9 @@ class PlayerUnit;
 
 class SD_PlayerAtkChange : public SlotDecorator {
 public:
-    // Adds the change-attack buff (hero, effect template, change) to the hero's buffs. The buffs
-    // come with the hero's turn; until then nothing is installed and the round only finishes.
-    using BuffHook = std::function<void(PlayerUnit* hero, const std::string& effectName, int atkChange)>;
-    static BuffHook& AddChangeAttackBuff();
-
     void Init(LevelControl* lvCtrl, const std::vector<DecoratorEffectNode>& effectNodes, const std::string& paramStr) override;
+    // A hero standing on one of the cells gets the change-attack buff (effect template, change)
+    // for its next run; the round then finishes.
     void StartRound() override;
     void OnRelease() override;
     void ParseCustomParams(const std::string& text) override;

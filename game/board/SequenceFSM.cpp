@@ -35,6 +35,15 @@ void SequenceFSM::ChangeState(LvStateBase* state) {
     state->Enter();
 }
 
+bool SequenceFSM::CurKey(ETrans_LvState& key) const {
+    for (const auto& [k, state] : _stateMap)
+        if (state.get() == CurState) {
+            key = k;
+            return true;
+        }
+    return false;
+}
+
 void SequenceFSM::Update() {
     if (CurState) CurState->Update();
 }

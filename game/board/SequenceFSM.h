@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "board/FSMState.h"
+
 namespace GameLogic {
 
 enum class ETrans_LvState : int32_t { Empty = 0, Start = 1, Play = 2, CollectSource = 3, Success = 4, Failed = 5 };
@@ -14,15 +16,15 @@ class LevelControl;
 class SequenceFSM;
 
 // Base of the level states; every operation is empty by default.
-class LvStateBase {
+class LvStateBase : public FSMState {
 public:
     LvStateBase(LevelControl* lvCont, SequenceFSM* fsm) : _lvCont(lvCont), _fSMSystem(fsm) {}
     virtual ~LvStateBase() = default;
     LvStateBase(const LvStateBase&) = delete;
     LvStateBase& operator=(const LvStateBase&) = delete;
-    virtual void Enter() {}
-    virtual void Update() {}
-    virtual void Exit() {}
+    void Enter() override {}
+    void Update() override {}
+    void Exit() override {}
 
 protected:
     LevelControl* _lvCont;
@@ -42,6 +44,8 @@ public:
     // Leaves the current state; none is current afterwards.
     void Stop();
     LvStateBase* GetState(ETrans_LvState key) const;
+    // The key of the current state; false when none is current.
+    bool CurKey(ETrans_LvState& key) const;
 
 private:
     std::map<ETrans_LvState, std::unique_ptr<LvStateBase>> _stateMap;

@@ -17,16 +17,22 @@ public:
     // One analytics event: its facade name ("propsGet", "WeaponUse", ...), the id it is about
     // and its number (an amount or a level id; 0 when the event has none).
     using AnalyticsSink = std::function<void(std::string_view event, uint32_t id, int value)>;
+    // One level event of the analytics facade: its name ("LevelStart", "level_Analytics",
+    // "LevelFinish", "LevelFailed", "LevelGoal2", "LevelGoal3"), the level id, its text (the
+    // scene or the status; empty when the event has none) and whether the level was passed.
+    using LevelAnalyticsSink = std::function<void(std::string_view event, int levelId, std::string_view text, bool passed)>;
 
     ProgressLinks() = delete;
 
     static void SetLevelPassQuery(LevelPassQuery query);
     static void SetCurrentLevelQuery(CurrentLevelQuery query);
     static void SetAnalyticsSink(AnalyticsSink sink);
+    static void SetLevelAnalyticsSink(LevelAnalyticsSink sink);
     // Back to no links at all.
     static void Reset();
 
     static bool IsLevelPass(int levelId);
     static int CurLevelID();
     static void Analytics(std::string_view event, uint32_t id, int value = 0);
+    static void LevelAnalytics(std::string_view event, int levelId, std::string_view text = {}, bool passed = false);
 };

@@ -91,6 +91,7 @@ void GameUI::OnShow(const UIArgs& args) {
     const engine::LifetimeRef life = ShownLife();
     MessageCenter::AddListener(MessageID::UI_GAME_SHOW_START_LEVEL, Callback<int>(this, &GameUI::OnShowStartLevel, "OnShowStartLevel").Under(life));
     MessageCenter::AddListener(MessageID::UI_GAME_SHOW_LEVEL_NAME, Callback<>(this, &GameUI::OnShowLevelName, "OnShowLevelName").Under(life));
+    MessageCenter::AddListener(MessageID::PLAYER_CLICK_LEVEL_NAME, Callback<>(this, &GameUI::OnLevelNameClicked, "OnLevelNameClicked").Under(life));
     MessageCenter::AddListener(MessageID::UI_GAME_GOAL_PROGRESS, Callback<int, int>(this, &GameUI::OnGoalProgress, "OnGoalProgress").Under(life));
     MessageCenter::AddListener(kSubGoalComplete, Callback<EGoalCompleteSign>(this, &GameUI::OnSubGoalComplete, "OnSubGoalComplete").Under(life));
     MessageCenter::AddListener(MessageID::UI_GAME_CHANGE_STEP, Callback<int, std::string>(this, &GameUI::OnChangeStep, "OnChangeStep").Under(life));
@@ -137,6 +138,7 @@ void GameUI::Reset() {
 
 void GameUI::OnShowStartLevel(int) {
     Reset();
+    _startedBeforeBanner = false;
     _curLvData = HudLinks::CurrentLevel();
     if (!_curLvData.running) MDebug::LogWarning("GameUI: the level start came without a running level");
     if (engine::Image* icon = Img_GoalIcon.Get(); icon && !_curLvData.goalIcon.empty()) {
@@ -265,8 +267,13 @@ void GameUI::OnShowLevelName() {
     if (levelId == 1) _euipmentGroup.Disable();
     if (engine::Text* label = Txt_LevelName.Get()) label->SetText(StringFormatter::Format(kLevelNameFormat, levelId));
     engine::RectTransform* panel = Gobj_LevelNameBG_BG.Get();
-    SetActive(Gobj_LevelNameBG, true);
     _bannerLeaving = false;
+    if (_startedBeforeBanner) {
+        // Started before the banner came (a scripted start): it is not shown over the board.
+        OnBannerOut();
+        return;
+    }
+    SetActive(Gobj_LevelNameBG, true);
     if (!panel) return;
     _bannerTweener.Kill();
     panel->SetAnchoredPosition({0, kBannerY});
@@ -277,15 +284,31 @@ void GameUI::OnShowLevelName() {
 void GameUI::BtnEvnt_LevelName() {
     // One tap starts the level; taps while the banner leaves do nothing more.
     if (_bannerLeaving) return;
+    LeaveBanner();
+    MessageCenter::SendMessage(MessageID::PLAYER_CLICK_LEVEL_NAME);
+    if (!Gobj_LevelNameBG_BG.Get()) OnBannerOut();
+}
+
+void GameUI::OnLevelNameClicked() {
+    // The level was started by another sender (a scripted start): the banner leaves as after a tap,
+    // so it no longer covers the board.
+    engine::GameObject* banner = Gobj_LevelNameBG.Get();
+    if (_bannerLeaving) return;
+    if (!banner || !banner->ActiveSelf()) {
+        _startedBeforeBanner = true;
+        return;
+    }
+    LeaveBanner();
+    if (!Gobj_LevelNameBG_BG.Get()) OnBannerOut();
+}
+
+void GameUI::LeaveBanner() {
     _bannerLeaving = true;
     engine::RectTransform* panel = Gobj_LevelNameBG_BG.Get();
     _bannerTweener.Kill();
-    if (panel) {
-        _bannerTweener = engine::Tween::AnchorPos(*panel, {0, -kBannerY}, kBannerOutSeconds).SetLink(ShownLife()).OnComplete([this] { OnBannerOut(); });
-        if (CurveConfig* curves = CurveConfig::Instance()) _bannerTweener.SetEase(curves->LevelNameExit);
-    }
-    MessageCenter::SendMessage(MessageID::PLAYER_CLICK_LEVEL_NAME);
-    if (!panel) OnBannerOut();
+    if (!panel) return;
+    _bannerTweener = engine::Tween::AnchorPos(*panel, {0, -kBannerY}, kBannerOutSeconds).SetLink(ShownLife()).OnComplete([this] { OnBannerOut(); });
+    if (CurveConfig* curves = CurveConfig::Instance()) _bannerTweener.SetEase(curves->LevelNameExit);
 }
 
 void GameUI::OnBannerOut() {

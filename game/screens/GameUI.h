@@ -99,6 +99,8 @@ private:
     void ClearDiamond();
     engine::GameObject* DiamondObj(const std::string& name);
     void BindGuideHooks();
+    void OnLevelNameClicked();
+    void LeaveBanner();
     void OnBannerOut();
 
     int closeSettingGuide = 1;
@@ -112,6 +114,7 @@ private:
     bool _goalComplete = false;
     bool _isPlayerRound = false;
     bool _bannerLeaving = false;
+    bool _startedBeforeBanner = false;  // the level was started before its banner was shown
     std::array<engine::Ref<engine::Animator>, 3> _goalAnims;
     std::array<std::string, 3> _goalStates;
     std::string _curStepDiamondName;

@@ -121,7 +121,7 @@ def hero():
         "attack3": clip(0.6, {"body": {"moves": [{"time": 0}, {"time": 0.3, "x": 0.2, "rotation": -20}, {"time": 0.6}]}}, [0.3]),
         "attack2": clip(1.5, {"sword": {"moves": [{"time": 0}, {"time": 0.3, "rotation": -360}, {"time": 0.6, "rotation": -720},
                                                   {"time": 0.9, "rotation": -1080}, {"time": 1.5, "rotation": -1440}]}},
-                        [0.3, 0.6, 0.9, 1.2, 1.4]),
+                        [0.3, 0.6, 0.9, 1.2, 1.3, 1.4]),
         "opendoor_1": clip(0.5, lunge(0.5), [0.45]),
         "opendoor_2": clip(0.4, bob(0.4, 0.05)),
         "retract": clip(0.4, {"sword": {"moves": [{"time": 0, "rotation": -20}, {"time": 0.4}]}}),

@@ -14,6 +14,10 @@
 #include "engine/core/Random.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
+#include "progress/TaskKillData.h"
+#include "units/BlockUnit.h"
+#include "units/Boss.h"
+#include "units/SourceUnitBase.h"
 
 namespace {
 
@@ -151,6 +155,34 @@ std::vector<uint32_t> CommonFunction::GetAllDropSource(std::string_view layoutNa
         }
     }
     return all;
+}
+
+bool CommonFunction::CreateTaskKillData(ESlotType type, const GameLogic::StuffingBase* unit, TaskKillData& data) {
+    data = {ETaskKillType::Source, 0};
+    switch (type) {
+        case ESlotType::Goblin:
+            data = {ETaskKillType::Goblin, 0};
+            return true;
+        case ESlotType::Boss:
+            if (const auto* boss = dynamic_cast<const GameLogic::Boss*>(unit)) {
+                data = {ETaskKillType::Monster, boss->MonsterData ? boss->MonsterData->ID : 0};
+                return true;
+            }
+            return false;
+        case ESlotType::Block:
+            if (const auto* block = dynamic_cast<const GameLogic::BlockUnit*>(unit)) {
+                data = {ETaskKillType::Block, block->BlockData ? block->BlockData->ID : 0};
+                return true;
+            }
+            return false;
+        case ESlotType::Source:
+            if (const auto* source = dynamic_cast<const GameLogic::SourceUnitBase*>(unit)) {
+                data = {ETaskKillType::Source, source->SourceID};
+                return true;
+            }
+            return false;
+        default: return false;
+    }
 }
 
 bool CommonFunction::IsWeaponType(EEquipType type) {

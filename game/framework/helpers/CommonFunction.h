@@ -24,6 +24,10 @@ class SourceInfo;
 namespace Config {
 class EquipData;
 }
+namespace GameLogic {
+class StuffingBase;
+}
+struct TaskKillData;
 namespace engine {
 class CanvasGroup;
 class GameObject;
@@ -109,6 +113,13 @@ public:
         }
         return GetAllDropSource(std::to_string(layout.ID), bosses, tiles);
     }
+
+    // --- daily tasks
+
+    // The daily-task record of a unit the hero will kill: a goblin {Goblin, 0}, a boss {Monster,
+    // its monster row id}, a block {Block, its block row id}, a material {Source, its id}; true for
+    // these. Any other kind, or a unit that is not of its slot's kind, gives {Source, 0} and false.
+    static bool CreateTaskKillData(ESlotType type, const GameLogic::StuffingBase* unit, TaskKillData& data);
 
     // --- weapons and costs
 

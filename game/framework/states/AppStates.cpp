@@ -8,6 +8,8 @@
 #include "resources/ResourceManager.h"
 #include "board/BossFactory.h"
 #include "board/LevelManager.h"
+#include "board/SelectionLine.h"
+#include "board/SelectionOne.h"
 #include "board/NodeIndex.h"
 #include "engine/core/Time.h"
 #include "engine/system/CrashReporter.h"
@@ -65,8 +67,11 @@ std::vector<InitState::Step> InitState::ManagerSteps() {
         {"BossFactory", [] { GameLogic::BossFactory::Initialize(); }},
         {"PlayerManager", [] { PlayerManager::Instance().Initialize(); }},
         {"LevelManager", [] { GameLogic::LevelManager::Instance().Initialize(); }},
-        {"SelectionLine", nullptr},
-        {"SelectionOne", nullptr},
+        {"SelectionLine", [] { GameLogic::SelectionLine::Instance().Initialize(); }},
+        {"SelectionOne",
+         [] {
+             if (GameLogic::SelectionOne* one = GameLogic::SelectionOne::Instance()) one->Initialize();
+         }},
         {"GuideManager", nullptr},
         {"RedPointManager", [] { RedPointManager::Instance()->Initialize(); }},
     };
@@ -120,11 +125,16 @@ void FightState::Enter() {
     UIManager::Instance().ShowGameUI("InGameSourceUI");
     PlayMusic(Const::Sound::bgm_inlevel);
     _levelManager = &GameLogic::LevelManager::Instance();
-    // Last: a layout that cannot be read leaves for the menu at once.
-    if (!_levelManager->LevelStart()) GameState::ChangeState(MenuState::NAME);
+    // Last: a layout that cannot be read builds nothing and leaves for the menu next frame.
+    _backToMenu = !_levelManager->LevelStart();
 }
 
 void FightState::Update() {
+    if (_backToMenu) {
+        _backToMenu = false;
+        GameState::ChangeState(MenuState::NAME);
+        return;
+    }
     if (_levelManager) _levelManager->Update();
 }
 

@@ -48,4 +48,5 @@ public:
 
 private:
     GameLogic::LevelManager* _levelManager = nullptr;
+    bool _backToMenu = false;  // the level could not start: the menu at the next frame
 };

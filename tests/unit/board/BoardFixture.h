@@ -1,14 +1,17 @@
 #pragma once
 // A scene with the board tree, a level controller over it and goblin pools of four plain
 // template objects; scene objects the board instances are plain objects named after their path,
-// and handed-back ones are destroyed. The controller records the kills reported to it.
+// and handed-back ones are destroyed. The controller records the kills reported to it and passes
+// the hero's death to a test's hook.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/BoardScene.h"
+#include "board/ISourceDrop.h"
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
 #include "board/LevelPool.h"
@@ -40,6 +43,21 @@ public:
     std::shared_ptr<const engine::ObjectTemplate> LoadTemplate(const std::string&, EAllocType) override { return nullptr; }
 };
 
+// Records what the pieces and the hero ask of the level's drops.
+class RecordingDrop final : public GameLogic::ISourceDrop {
+public:
+    std::vector<uint32_t> drops;
+    std::vector<NodeIndex> diamonds;  // cells the step diamond dropped from
+    int escaped = 0, picked = 0, cancelled = 0;
+    void DropSource(GameLogic::Slot*, uint32_t id, int num) override {
+        for (int i = 0; i < num; ++i) drops.push_back(id);
+    }
+    void SourceEscape(GameLogic::DiamondUnit*) override { ++escaped; }
+    void PickupSource(GameLogic::DiamondUnit*) override { ++picked; }
+    void CancelDrops() override { ++cancelled; }
+    void CheckDropStepDiamond(GameLogic::Slot* fromSlot) override { diamonds.push_back(fromSlot ? fromSlot->Index : NodeIndex::Invalid); }
+};
+
 class TestControl final : public GameLogic::LevelControl {
 public:
     using LevelControl::LevelControl;
@@ -48,6 +66,10 @@ public:
     bool InitLevelData() override { return false; }
     void InitFSM() override {}
     void OnEnemyKill(GameLogic::StuffingBase* unit) override { kills.push_back(unit); }
+    std::function<void()> onPlayerDie;  // runs when the hero reports its death
+    void OnPlayerDie() override {
+        if (onPlayerDie) onPlayerDie();
+    }
 };
 
 class BoardTest : public ::testing::Test {

@@ -22,17 +22,7 @@ using namespace GameLogic;
 
 namespace {
 
-class RecordingDrop final : public ISourceDrop {
-public:
-    std::vector<uint32_t> drops;
-    int escaped = 0, picked = 0, cancelled = 0;
-    void DropSource(Slot*, uint32_t id, int num) override {
-        for (int i = 0; i < num; ++i) drops.push_back(id);
-    }
-    void SourceEscape(DiamondUnit*) override { ++escaped; }
-    void PickupSource(DiamondUnit*) override { ++picked; }
-    void CancelDrops() override { ++cancelled; }
-};
+using boardtest::RecordingDrop;
 
 // A hero whose hits are counted.
 class TestHero final : public PlayerUnit {
