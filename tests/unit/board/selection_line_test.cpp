@@ -7,9 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "board/BoardCamera.h"
+#include "board/LevelManager.h"
 #include "board/SelectionLine.h"
 #include "board/StepDiamondManager.h"
 #include "board/TurnProbe.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "framework/messaging/MessageCenter.h"
 #include "framework/messaging/MessageID.h"
 #include "unit/board/BoardFixture.h"
@@ -36,7 +40,7 @@ public:
     }
 };
 
-struct PieceSpec {
+struct PieceSetup {
     NodeIndex cell;
     EUnitColor color = EUnitColor::Color1;
     int inc = 1;  // IncPlayerAttack
@@ -72,7 +76,7 @@ protected:
     }
     static SelectionLine& line() { return SelectionLine::Instance(); }
 
-    FakePiece* Put(const PieceSpec& s) {
+    FakePiece* Put(const PieceSetup& s) {
         auto piece = std::make_unique<FakePiece>();
         piece->StuffingType = s.block ? ESlotType::Block : ESlotType::Goblin;
         piece->UnitColor = s.color;
@@ -105,7 +109,7 @@ constexpr EUnitColor C1 = EUnitColor::Color1, C2 = EUnitColor::Color2, All = EUn
 TEST_F(SelectionTest, ChoosePointFollowsTheJoiningRulesAndTheCuts) {
     struct Row {
         const char* name;
-        std::vector<PieceSpec> pieces;
+        std::vector<PieceSetup> pieces;
         std::vector<Choice> choices;
         Cells path;  // hero first
         int attack;
@@ -164,7 +168,7 @@ TEST_F(SelectionTest, ChoosePointFollowsTheJoiningRulesAndTheCuts) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        for (const PieceSpec& p : row.pieces) Put(p);
+        for (const PieceSetup& p : row.pieces) Put(p);
         Choose(row.choices);
         EXPECT_EQ(Path(), row.path);
         EXPECT_EQ(line().Attack(), row.attack);
@@ -277,6 +281,64 @@ TEST_F(SelectionTest, TheProbeListsLegalPathsDepthFirstWithoutSideEffects) {
     EXPECT_EQ(snap["steps"], 0);
     EXPECT_EQ(snap["path"], nlohmann::json::parse("[[0,0]]"));
     EXPECT_EQ(snap["tier"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Touches through the input queue, the board camera and the "Level" colliders, as a player's.
+class SelectionTouchTest : public SelectionTest {
+protected:
+    void SetUp() override {
+        SelectionTest::SetUp();
+        engine::GameObject* main = scene.FindByName("Main Camera");
+        main->SetTag("MainCamera");
+        camera = main->GetComponent<engine::Camera>();
+    }
+    void Touch(engine::PointerPhase phase, NodeIndex cell) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(board->GetSlot(cell)->GetTransform()->Position());
+        engine::Input::BeginFrame();
+        engine::Input::PushPointer(phase, p.x, p.y, 0);
+        line().UpdateByState();
+    }
+    void TouchOff(engine::PointerPhase phase) {
+        engine::Input::BeginFrame();
+        engine::Input::PushPointer(phase, -5000, -5000, 0);
+        line().UpdateByState();
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        SelectionTest::TearDown();
+    }
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(SelectionTouchTest, ADragThroughTheCamerasCastBuildsThePath) {
+    using P = engine::PointerPhase;
+    Put({{0, 1}});
+    Put({{1, 2}});
+    Put({{1, 3}, C2});
+    line().Clear();  // an empty path: the first touch adds the hero
+    Touch(P::Down, {0, 0});
+    Touch(P::Move, {0, 1});
+    Touch(P::Move, {0, 1});  // held on one slot: acts once
+    Touch(P::Move, {1, 2});
+    Touch(P::Move, {1, 3});  // another colour
+    EXPECT_EQ(Path(), (Cells{{0, 0}, {0, 1}, {1, 2}}));
+    Touch(P::Move, {0, 1});  // back onto the second-to-last point
+    EXPECT_EQ(Path(), (Cells{{0, 0}, {0, 1}}));
+    TouchOff(P::Move);  // off the board: nothing hit, nothing remembered
+    Touch(P::Move, {1, 2});
+    EXPECT_EQ(Path(), (Cells{{0, 0}, {0, 1}, {1, 2}}));
+    Touch(P::Up, {1, 2});
+    line().SetIsActive(false);  // frozen: touches change nothing
+    Touch(P::Down, {0, 0});
+    EXPECT_EQ(Path(), (Cells{{0, 0}, {0, 1}, {1, 2}}));
+    Touch(P::Up, {0, 0});
+    line().SetIsActive(true);
+    Touch(P::Down, {0, 0});  // a tap on the hero cuts back to it
+    EXPECT_EQ(Path(), (Cells{{0, 0}}));
 }
 
 }  // namespace
