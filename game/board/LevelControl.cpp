@@ -3,6 +3,7 @@
 #include "board/ISourceDrop.h"
 #include "board/LevelBoard.h"
 #include "board/PathSeam.h"
+#include "board/StepDiamondManager.h"
 #include "engine/system/DateTime.h"
 #include "engine/system/Settings.h"
 #include "framework/helpers/CommonFunction.h"
@@ -75,7 +76,7 @@ void LevelControl::LevelStart() {
     LastSeed = Seed(_newRandomSeed, LocalHour(), id);
     Random = std::make_unique<GameRandom>(LastSeed);
     PathSeam::SetController(this);
-    // The step diamonds' level start joins with them.
+    StepDiamondManager::Instance().OnLevelStart();
     if (SourceDrop) SourceDrop->OnLevelStart(this);
     CurDynamicBossList = LevelData ? LevelData->DynamicBossList : std::vector<DynamicBossData>{};
     EGoalCompleteSign stored = EGoalCompleteSign::None;
@@ -149,12 +150,14 @@ void LevelControl::OnPlayerDie() {
         return;
     }
     ++_newRandomSeed;
+    StepDiamondManager::Instance().OnLevelEnd();
     if (SourceDrop) SourceDrop->OnLevelEnd();
     _fSMSystem.PerformTransition(ETrans_LvState::Failed);
 }
 
 void LevelControl::OnLevelComplete() {
     ++_newRandomSeed;
+    StepDiamondManager::Instance().OnLevelEnd();
     if (SourceDrop) SourceDrop->OnLevelEnd();
     _fSMSystem.PerformTransition(ETrans_LvState::CollectSource);
 }
