@@ -5,6 +5,7 @@
 #include "board/SourceDropHandler.h"
 #include "engine/core/Time.h"
 #include "board/PathSeam.h"
+#include "board/StepDiamondManager.h"
 #include "engine/system/DateTime.h"
 #include "engine/system/Settings.h"
 #include "framework/helpers/CommonFunction.h"
@@ -80,7 +81,7 @@ void LevelControl::LevelStart() {
     LastSeed = Seed(_newRandomSeed, LocalHour(), id);
     Random = std::make_unique<GameRandom>(LastSeed);
     PathSeam::SetController(this);
-    // The step diamonds' level start joins with them.
+    StepDiamondManager::Instance().OnLevelStart();
     if (SourceDrop) SourceDrop->OnLevelStart(this);
     CurDynamicBossList = LevelData ? LevelData->DynamicBossList : std::vector<DynamicBossData>{};
     EGoalCompleteSign stored = EGoalCompleteSign::None;
@@ -154,12 +155,14 @@ void LevelControl::OnPlayerDie() {
         return;
     }
     ++_newRandomSeed;
+    StepDiamondManager::Instance().OnLevelEnd();
     if (SourceDrop) SourceDrop->OnLevelEnd();
     _fSMSystem.PerformTransition(ETrans_LvState::Failed);
 }
 
 void LevelControl::OnLevelComplete() {
     ++_newRandomSeed;
+    StepDiamondManager::Instance().OnLevelEnd();
     if (SourceDrop) SourceDrop->OnLevelEnd();
     _fSMSystem.PerformTransition(ETrans_LvState::CollectSource);
 }

@@ -2,6 +2,7 @@
 
 #include "board/BoardCamera.h"
 #include "board/LvCtrl_Normal.h"
+#include "board/StepDiamondManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -15,7 +16,7 @@ LevelManager::LevelManager() = default;
 LevelManager::~LevelManager() = default;
 
 void LevelManager::Initialize() {
-    // The step-diamond manager joins with the selection path.
+    StepDiamondManager::Instance().Initialize();
     engine::Scene* scene = engine::Scene::Current();
     engine::GameObject* root = scene ? scene->Find("/BoardRoot") : nullptr;
     _current = nullptr;

@@ -71,6 +71,7 @@ void SelectionLine::SetController(LevelControl* lvCtrl) {
 
 void SelectionLine::SetPlayer(PlayerUnit* player) {
     _player = player;
+    _playerLife = player ? player->Life() : engine::LifetimeRef{};
     if (_slotList.empty() && player && player->Slot) AddPoint(player->Slot);
     CalculatePlayerAttack();
 }
@@ -86,7 +87,8 @@ void SelectionLine::UpdateByState() {
 }
 
 void SelectionLine::OnPointDown() {
-    if (_slotList.empty() && _player && _player->Slot) AddPoint(_player->Slot);
+    PlayerUnit* hero = Player();
+    if (_slotList.empty() && hero && hero->Slot) AddPoint(hero->Slot);
     CastSlot(false);
 }
 
@@ -151,7 +153,7 @@ void SelectionLine::ChoosePoint(Slot* slot, bool isDrag) {
     if (!slot) return;
     const int index = IndexOf(slot);
     if (index < 0) {
-        if (JudgeJoin(_slotList, _colorList, *slot, _player) == EJoinResult::Ok) AddPoint(slot);
+        if (JudgeJoin(_slotList, _colorList, *slot, Player()) == EJoinResult::Ok) AddPoint(slot);
         else ShowAttackRange(slot);
         return;
     }
@@ -163,7 +165,7 @@ void SelectionLine::AddPoint(Slot* slot) {
     EUnitColor color = slot->UnitColor;
     const bool isHero = slot->SlotType == ESlotType::Player;
     if (!isHero) {
-        if (slot->Stuffing) slot->Stuffing->BeScare(_player, true);
+        if (slot->Stuffing) slot->Stuffing->BeScare(Player(), true);
         ScaleCurSelected(slot);
         if (color == EUnitColor::Last && !_colorList.empty()) color = _colorList.back();
     }
@@ -181,7 +183,7 @@ void SelectionLine::CutTheLine(int index) {
     const int count = static_cast<int>(_slotList.size());
     if (index < 0 || index >= count - 1) return;
     for (int i = index + 1; i < count; ++i)
-        if (StuffingBase* piece = _slotList[static_cast<size_t>(i)]->Stuffing) piece->BeScare(_player, false);
+        if (StuffingBase* piece = _slotList[static_cast<size_t>(i)]->Stuffing) piece->BeScare(Player(), false);
     _slotList.resize(static_cast<size_t>(index) + 1);
     _colorList.resize(static_cast<size_t>(index) + 1);
     _linePointList.resize(static_cast<size_t>(index) + 1);
@@ -197,7 +199,8 @@ void SelectionLine::SelectByGuide(Slot* slot) {
 }
 
 void SelectionLine::CleanSelected() {
-    if (_player && _player->Slot) ChoosePoint(_player->Slot, false);
+    PlayerUnit* hero = Player();
+    if (hero && hero->Slot) ChoosePoint(hero->Slot, false);
 }
 
 void SelectionLine::RemoveLastPoint() {
@@ -219,7 +222,10 @@ void SelectionLine::CloseSelectRect() {}
 void SelectionLine::ShowAttackRange(Slot*) {}
 void SelectionLine::CloseAttackRange() {}
 
-int SelectionLine::Attack() const { return _player ? _player->Attack() : 0; }
+int SelectionLine::Attack() const {
+    PlayerUnit* hero = Player();
+    return hero ? hero->Attack() : 0;
+}
 
 bool SelectionLine::LastIsDoor() const {
     return _slotList.size() >= 2 && _slotList.back()->SlotType == ESlotType::Door;
@@ -248,7 +254,7 @@ int SelectionLine::PathBaseAttack(std::span<Slot* const> path) {
 }
 
 void SelectionLine::CalculatePlayerAttack() {
-    if (_player) _player->SetAttack(PathBaseAttack(_slotList));
+    if (PlayerUnit* hero = Player()) hero->SetAttack(PathBaseAttack(_slotList));
 }
 
 void SelectionLine::ScaleCurSelected(Slot* slot) {

@@ -91,7 +91,8 @@ public:
     const std::vector<Slot*>& SlotList() const { return _slotList; }
     const std::vector<Slot*>& GetSlotList() const { return _slotList; }
     const std::vector<LinePointInfo>& LinePointList() const { return _linePointList; }
-    PlayerUnit* Player() const { return _player; }
+    // The hero given to SetPlayer, while that piece's life lasts (none once it was released).
+    PlayerUnit* Player() const { return _player && _playerLife.HasOwner() && _playerLife.Alive() ? _player : nullptr; }
 
     // 0 for no piece; the piece's IncPlayerAttack when above 0; else minus its CurHp.
     static int CalculateAttackIncrease(const StuffingBase* stuffing);
@@ -123,6 +124,7 @@ private:
     engine::Ref<engine::GameObject> _selectObj;
     engine::Ref<engine::Camera> _boardCamera;
     PlayerUnit* _player = nullptr;
+    engine::LifetimeRef _playerLife;  // the hero's life when it was set
     std::array<engine::RaycastHit2D, engine::Physics2D::kDefaultMaxHits> _raycastHits{};
     Slot* _curSelected = nullptr;
     bool _isActive = false;

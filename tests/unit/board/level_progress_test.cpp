@@ -7,6 +7,7 @@
 
 #include "board/LevelManager.h"
 #include "board/LvCtrl_Normal.h"
+#include "board/LvState_Play.h"
 #include "board/LvState_Settlement.h"
 #include "board/SettlementOpener.h"
 #include "engine/system/Clock.h"
@@ -152,6 +153,8 @@ TEST_F(LevelProgressTest, ReviveActsOnlyInFailedAndDeathOnlyInPlay) {
     EXPECT_TRUE(normal->Revive());
     EXPECT_EQ(normal->CurLevelState(), ETrans_LvState::Play);
     EXPECT_EQ(normal->ReviveCount, 1);
+    // The run resumes at the refill.
+    EXPECT_EQ(static_cast<LvState_Play*>(normal->FSM().CurState)->RoundFSM().CurStateID, EBDStateID::FillBoard);
     // A repeated answer from the reward screen changes nothing in the middle of the round.
     EXPECT_FALSE(normal->Revive());
     EXPECT_EQ(normal->ReviveCount, 1);

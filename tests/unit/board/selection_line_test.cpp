@@ -193,6 +193,18 @@ TEST_F(SelectionTest, AnEmptiedSlotKeepsItsColourButNeverJoins) {
     EXPECT_EQ(SelectionLine::JudgeJoin(line().SlotList(), {}, *At(0, 1), hero), EJoinResult::NoPiece);
 }
 
+TEST_F(SelectionTest, AReleasedHeroIsForgottenNotWrittenTo) {
+    Put({{0, 1}});
+    Choose({{{0, 1}}});
+    EXPECT_EQ(line().Attack(), 1);
+    hero->Release();  // the level ended: the board lets the hero go
+    EXPECT_EQ(line().Player(), nullptr);
+    EXPECT_EQ(line().Attack(), 0);
+    line().Clear();
+    EXPECT_TRUE(line().SlotList().empty());
+    ctrl->Player = nullptr;
+}
+
 TEST_F(SelectionTest, LastRecordsThePreviousColourAndTheDoorIsLast) {
     Put({{0, 1}, C2});
     Put({{0, 2}, Last});
