@@ -62,6 +62,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.scene) || cl.scene.empty()) return fail("--scene needs a name");
         } else if (a == "--level") {
             if (!value(v) || !ParseNumber(v, cl.level) || cl.level < 1 || cl.level > 90) return fail("--level needs a level from 1 to 90");
+        } else if (a == "--sdk-answers") {
+            if (!value(cl.sdkAnswersFile) || cl.sdkAnswersFile.empty()) return fail("--sdk-answers needs a file");
+        } else if (a == "--sdk") {
+            if (!value(v) || v.find('=') == std::string::npos) return fail("--sdk needs KEY=VALUE");
+            cl.sdkFlags.push_back(v);
         } else {
             return fail("unknown flag " + a);
         }
@@ -81,5 +86,7 @@ std::string CommandLine::Usage() {
            "  --report FILE           write a JSON summary of the run at exit\n"
            "  --scene NAME            run a developer scene instead of the game\n"
            "  --level N               start level N (1 to 90) after start-up instead of the menu\n"
+           "  --sdk-answers FILE      what the SDK stand-in answers (a JSON object of the --sdk keys)\n"
+           "  --sdk KEY=VALUE         one stand-in answer, over the file (repeatable; keys in README)\n"
            "  --help                  this text\n";
 }

@@ -19,6 +19,8 @@ struct CommandLine {
     std::string reportFile;
     std::string scene;            // developer scene instead of the game
     int level = 0;                // level to start in instead of the menu (1 to 90), 0: none
+    std::string sdkAnswersFile;   // the SDK stand-in's answers (a JSON object)
+    std::vector<std::string> sdkFlags;  // the stand-in's KEY=VALUE settings, over the file
     bool help = false;
 
     // Parses argv. Nothing, with `error` set, on an unknown flag or a bad value.

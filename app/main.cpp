@@ -23,6 +23,7 @@
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "framework/states/GameEntry.h"
+#include "platform/PlatformMessages.h"
 
 using namespace engine;
 
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
     options.headless = cl.headless;
     options.developerScene = cl.scene;
     options.startLevel = cl.level;
+    options.sdkAnswersFile = cl.sdkAnswersFile;
+    options.sdkFlags = cl.sdkFlags;
     if (!GameEntry::Start(scene, *platform, options, &error)) return Fail(2, error);
 
     std::vector<PlatformEvent> events;
@@ -111,6 +114,11 @@ int main(int argc, char** argv) {
         platform->PollEvents(events);
         if (script)
             for (const ScriptedEvent& se : script->EventsAt(frame)) {
+                if (se.message) {
+                    // Delivered at the start of this frame's tick, the way the SDK's answers are.
+                    PlatformMessages::PostNextFrame(se.message->object, se.message->method, se.message->text);
+                    continue;
+                }
                 PlatformEvent e = se.event;
                 if (!se.objectPath.empty() && !GameEntry::ScreenPointOf(scene, se.objectPath, e.x, e.y)) {
                     Log::Warning("input script: no object at " + se.objectPath + " to touch at frame " + std::to_string(frame));

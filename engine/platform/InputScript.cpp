@@ -63,6 +63,19 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             up.event.type = T::PointerUp;
             up.objectDown = false;
             script.events_.push_back(up);
+        } else if (cmd == "message") {
+            ScriptedMessage m;
+            if (!(ls >> m.object >> m.method)) return fail("message needs an object and a method");
+            std::string rest;
+            std::getline(ls, rest);
+            const auto start = rest.find_first_not_of(" \t");
+            m.text = start == std::string::npos ? std::string() : rest.substr(start);
+            while (!m.text.empty() && (m.text.back() == '\r' || m.text.back() == '\n')) m.text.pop_back();
+            ScriptedEvent e;
+            e.frame = f;
+            e.message = std::move(m);
+            script.events_.push_back(std::move(e));
+            continue;
         } else if (cmd == "back") {
             add(T::BackKey);
         } else if (cmd == "pause") {

@@ -11,6 +11,10 @@
 //   41 resume
 //   90 quit                close the window
 //   50 tap-object /UIRoot/TopCanvas/MenuUI/Start   a tap at the centre of a named object
+//   60 message InlandSdkTools ShowAwardVideoCallBack some text
+//                          a platform message to the object named OBJECT: METHOD with the rest of
+//                          the line as its one text (may be empty; a '#' still starts a comment),
+//                          delivered at the start of that frame as the SDK's answers are
 //
 // Frames count from 1 (the first frame the game runs).
 #include <optional>
@@ -21,11 +25,19 @@
 
 namespace engine {
 
+// A "message" line: object name, method name, one text.
+struct ScriptedMessage {
+    std::string object;
+    std::string method;
+    std::string text;
+};
+
 struct ScriptedEvent {
     uint64_t frame = 0;
     PlatformEvent event{PlatformEvent::Type::Quit};
     std::string objectPath;  // tap-object: resolved to a screen point when its frame comes
     bool objectDown = true;  // tap-object: down (true) or the matching up (false)
+    std::optional<ScriptedMessage> message;  // message: no platform event, this message instead
 };
 
 class InputScript {

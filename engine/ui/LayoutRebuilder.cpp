@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ void Rebuild(GameObject* go) {
     for (int i = 0; i < go->ChildCount(); ++i) Rebuild(go->GetChild(i));
     for (auto* f : go->GetComponents<ContentSizeFitter>())
         if (f->Enabled()) f->SetLayout();
+    // Groups last: they align their children inside the rectangle the fitters just sized.
+    for (auto* g : go->GetComponents<LayoutGroup>())
+        if (g->Enabled()) g->SetLayout();
 }
 
 }  // namespace

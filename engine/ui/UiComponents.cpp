@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -181,6 +182,34 @@ void UiComponents::Register() {
     Add<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& c, const TemplateFields& f) {
         c.horizontalFit = EnumField(f, "horizontalFit", {"Unconstrained", "MinSize", "PreferredSize"}, c.horizontalFit);
         c.verticalFit = EnumField(f, "verticalFit", {"Unconstrained", "MinSize", "PreferredSize"}, c.verticalFit);
+    });
+    auto readGroup = [](LayoutGroup& g, const TemplateFields& f) {
+        if (f.Has("padding")) {
+            const auto& p = f.Json().at("padding");
+            if (p.is_array() && p.size() == 4 && p[0].is_number() && p[1].is_number() && p[2].is_number() && p[3].is_number())
+                g.padding = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>(), p[3].get<float>()};
+            else
+                f.Error("padding", "must be [left, right, top, bottom]");
+        }
+        g.childAlignment = EnumField(f, "childAlignment",
+                                     {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+                                      "LowerCenter", "LowerRight"},
+                                     g.childAlignment);
+    };
+    Add<HorizontalLayoutGroup>("HorizontalLayoutGroup", [readGroup](HorizontalLayoutGroup& g, const TemplateFields& f) {
+        readGroup(g, f);
+        g.spacing = f.Float("spacing", g.spacing);
+    });
+    Add<VerticalLayoutGroup>("VerticalLayoutGroup", [readGroup](VerticalLayoutGroup& g, const TemplateFields& f) {
+        readGroup(g, f);
+        g.spacing = f.Float("spacing", g.spacing);
+    });
+    Add<GridLayoutGroup>("GridLayoutGroup", [readGroup](GridLayoutGroup& g, const TemplateFields& f) {
+        readGroup(g, f);
+        g.cellSize = f.Vec2("cellSize", g.cellSize);
+        g.spacing = f.Vec2("spacing", g.spacing);
+        g.constraint = EnumField(f, "constraint", {"Flexible", "FixedColumnCount", "FixedRowCount"}, g.constraint);
+        g.constraintCount = f.Int("constraintCount", g.constraintCount);
     });
     Add<Button>("Button", [](Button& b, const TemplateFields& f) { ReadSelectable(b, f); });
     Add<Toggle>("Toggle", [](Toggle& t, const TemplateFields& f) {

@@ -133,6 +133,9 @@ public:
     static bool CheckWeaponUsed(uint32_t id);
     // UnlockLevelFinish 0 or less, or that normal-mode level passed.
     static bool CheckWeaponUnlock(const Config::EquipData& row);
+    // The gate above over the guide weapon's create list and the player's materials; false
+    // without the guide weapon's row (logged by GuideLineManager::GuideWeaponData).
+    static bool CanGuideSmithyWeaponCreate();
 
     // --- configuration cells and texts
 

@@ -6,6 +6,7 @@
 #include "framework/helpers/CommonFunction.h"
 #include "progress/PlayerData.h"
 #include "progress/ProgressLinks.h"
+#include "tutorial/GuideLineManager.h"
 
 namespace {
 
@@ -47,4 +48,9 @@ bool CommonFunction::CheckWeaponUsed(uint32_t id) {
 
 bool CommonFunction::CheckWeaponUnlock(const Config::EquipData& row) {
     return row.UnlockLevelFinish <= 0 || ProgressLinks::IsLevelPass(row.UnlockLevelFinish);
+}
+
+bool CommonFunction::CanGuideSmithyWeaponCreate() {
+    const Config::EquipData* row = GuideLineManager::Instance().GuideWeaponData();
+    return row && CanGuideSmithyWeaponCreate(row->CreateList, [](uint32_t id) { return Owned(id); });
 }

@@ -16,9 +16,11 @@
 #include "framework/pools/ObjectPoolWithAction.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/screens/UIManager.h"
+#include "platform/GameAnalyticsUtil.h"
 #include "progress/PlayerData.h"
 #include "progress/PlayerManager.h"
 #include "progress/RedPointManager.h"
+#include "tutorial/GuideLineManager.h"
 #include "progress/TaskManager.h"
 
 #ifndef PB_CRASH_APP_ID
@@ -57,7 +59,7 @@ std::vector<InitState::Step> InitState::ManagerSteps() {
              if (SoundManager* sound = SoundManager::Instance()) sound->Initialize();
          }},
         {"UIManager", [] { UIManager::Instance().Initialize(); }},
-        {"GameAnalyticsUtil", nullptr},
+        {"GameAnalyticsUtil", [] { GameAnalyticsUtil::Initialize(); }},
         {"PlayerData", [] { PlayerData::Instance()->Initialize(); }},
         {"TaskManager", [] { TaskManager::Instance()->Initialize(); }},
         {"BossFactory", [] { GameLogic::BossFactory::Initialize(); }},
@@ -86,7 +88,7 @@ void InitState::Enter() {
     }
     if (!skipped.empty()) Missing("manager start-up of " + skipped);
     PlayerData::Instance()->AutoRecoverWeaponDurability();
-    Missing("GuideLineManager");
+    GuideLineManager::Instance().Initialize();
     if (StartLevel > 0) {
         GameLogic::LevelManager::Instance().SetLevelIDToStartLevel(GameLogic::ELevelMode::Normal, StartLevel);
         return;

@@ -33,6 +33,8 @@
 #include "framework/screens/UIManager.h"
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
+#include "platform/InlandSdkTools.h"
+#include "platform/PlatformServices.h"
 #include "screens/PopupWidgets.h"
 
 namespace GameEntry {
@@ -88,7 +90,7 @@ void BuildScene(engine::Scene& scene, bool runsGame) {
     boardCamera->GetTransform()->SetLocalPosition({0, 0, -10});
     boardCamera->AddComponent<engine::Camera>()->SetCullingMask(~(1u << kUILayer));
     GameLogic::SetUpBoardCamera(*boardCamera);
-    scene.CreateObject("InlandSdkTools");
+    scene.CreateObject("InlandSdkTools")->AddComponent<InlandSdkTools>();
     if (runsGame) main->AddComponent<Main>();
 }
 
@@ -103,6 +105,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
             return false;
         }
     }
+    if (!PlatformServices::Prepare({options.sdkAnswersFile, options.sdkFlags}, error)) return false;
     if (!engine::AudioSystem::Current()) {
         engine::AudioConfig audio;
         audio.headless = options.headless;
@@ -115,6 +118,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     RegisterPopupWidgets();
     InitState::StartLevel = options.startLevel;
     BuildScene(scene, !developer || developer->runsGame);
+    PlatformServices::Attach(scene);
     if (developer) developer->build(scene);
     return true;
 }
@@ -136,12 +140,14 @@ nlohmann::json Report(engine::Scene&) {
     report["screens"] = UIManager::Instance().ShowingViews();
     report["screensShown"] = UIManager::Instance().ShownHistory();
     GameLogic::BoardReport(report);
+    report["sdk"] = PlatformServices::Report();
     return report;
 }
 
 void Stop(engine::Scene&) {
     GameState::Reset();
     GameLogic::LevelManager::Instance().Shutdown();
+    PlatformServices::Stop();
     // The resource library holds bundles and cached assets of this run; a later run in the same
     // process (tests, benchmarks) starts from a fresh library instead of one whose index is
     // reloaded under its cache.

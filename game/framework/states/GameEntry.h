@@ -3,6 +3,7 @@
 // screen (for scripted taps), and say how the run ended.
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -13,6 +14,8 @@ struct Options {
     bool headless = false;
     std::string developerScene;  // empty: the game
     int startLevel = 0;          // a level to start after start-up instead of the menu; 0: the menu
+    std::string sdkAnswersFile;          // the SDK stand-in's answers file (empty: none)
+    std::vector<std::string> sdkFlags;   // the stand-in's KEY=VALUE settings, over the file
 };
 
 // Builds the scene the game runs in: "Main" (with the entry component), "/UIRoot" with its three

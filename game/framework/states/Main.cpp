@@ -7,6 +7,7 @@
 #include "framework/states/AppStates.h"
 #include "framework/states/GameState.h"
 #include "framework/messaging/Scheduler.h"
+#include "platform/InlandSdkTools.h"
 #include "progress/PlayerData.h"
 
 void Main::Start() {
@@ -23,6 +24,8 @@ void Main::Update() {
         // The back key saves what a player would lose if the SDK then closes the app.
         engine::Settings::Save();
         if (PlayerData* player = PlayerData::Instance()) player->SaveData();
+        // The SDK decides whether the app closes (its exit dialogue, or at once).
+        if (InlandSdkTools* sdk = InlandSdkTools::Instance()) sdk->ExitSDK();
     }
 }
 

@@ -1,0 +1,103 @@
+#include "platform/SdkMethods.h"
+
+#include <algorithm>
+
+const std::vector<SdkMethod>& SdkMethods::All() {
+    using K = SdkKind;
+    static const std::vector<SdkMethod> methods = {
+        // What the game calls.
+        {"Initialize", K::None},
+        {"getChannelName", K::Text},
+        {"startLevel", K::None},
+        {"failLevel", K::None},
+        {"finishLevel", K::None},
+        {"CustomEvent", K::None},
+        {"CustomEventMap", K::None},
+        {"customEventValue", K::None},
+        {"RewardBtnShow", K::None},
+        {"RewardBtnClick", K::None},
+        {"LeisureGameSubject", K::None},
+        {"exit", K::None},
+        {"showUserCenter", K::None},
+        {"showState", K::Bool},
+        {"includeAD", K::Bool},
+        {"isReadyRewardVideo", K::Bool},
+        {"loadRewardVideo", K::None},
+        {"showRewardVideoAD", K::None},
+        // What the bridge offers besides.
+        {"isSupportBindAccount", K::Bool},
+        {"BindAccount", K::None},
+        {"login", K::None},
+        {"showPrivacyPolicy", K::None},
+        {"isAgreePolicy", K::Bool},
+        {"setIsCustomPolicy", K::None},
+        {"setAgreePolicy", K::None},
+        {"showUserProtocolDetail", K::None},
+        {"showPrivacyPolicyDetail", K::None},
+        {"getUserProtocolUrl", K::Text},
+        {"getPrivacyPolicyUrl", K::Text},
+        {"isRealNameCertification", K::Bool},
+        {"realNameCertification", K::None},
+        {"getAge", K::Int},
+        {"isSupportGameLaunchPrivilege", K::Bool},
+        {"addGameCenterLaunchListener", K::None},
+        {"launchGameCenter", K::None},
+        {"giveUpLevel", K::None},
+        {"OnUnlockLevel", K::None},
+        {"SetPlayingGame", K::None},
+        {"OnUnlockStage", K::None},
+        {"OnRoundNum", K::None},
+        {"OnPlayerLevel", K::None},
+        {"CustomEventMapString", K::None},
+        {"CustomEventObject", K::None},
+        {"getStandardTime", K::Long},
+        {"isTestEnv", K::Bool},
+        {"gotoMarket", K::None},
+        {"GameForum", K::None},
+        {"GameRecommend", K::None},
+        {"share", K::None},
+        {"callPhone", K::None},
+        {"copyContent", K::Bool},
+        {"skipQQChat", K::Bool},
+        {"joinQQGroup", K::None},
+        {"skipWeiChat", K::None},
+        {"getHalvoSdkVersionName", K::Text},
+        {"getHalvoSdkVersionCode", K::Int},
+        {"showMarket", K::Bool},
+        {"GiveGold", K::None},
+        {"showADTip", K::Bool},
+        {"isReadyNative", K::Bool},
+        {"loadNative", K::None},
+        {"hideNativeAd", K::None},
+        {"showNativeAd", K::None},
+        {"loadAndShowNative", K::None},
+        {"openBannerADBottom", K::None},
+        {"openBannerADTop", K::None},
+        {"closeBannerAD", K::None},
+        {"isReadyInterstitial", K::Bool},
+        {"loadInterstitial", K::None},
+        {"showInterstitialAD", K::None},
+        {"loadAndShowInterstitialAD", K::None},
+        {"isReadyInterstitialVideoAd", K::Bool},
+        {"loadInterstitialVideoAd", K::None},
+        {"showInterstitialVideoAd", K::None},
+        {"loadAndShowInterstitialVideoAd", K::None},
+        {"loadAndShowRewardVideoAD", K::None},
+        {"showSplash", K::None},
+        {"GetConfigString", K::Text},
+        {"GetConfigInt", K::Int},
+        {"GetConfigLong", K::Long},
+        {"GetConfigFloat", K::Float},
+        {"GetConfigDouble", K::Double},
+        {"GetConfigBoolean", K::Bool},
+        {"sensitiveWordsCheckNickName", K::None},
+    };
+    return methods;
+}
+
+std::optional<SdkKind> SdkMethods::ResultOf(std::string_view method) {
+    const auto& all = All();
+    auto it = std::find_if(all.begin(), all.end(), [&](const SdkMethod& m) { return m.name == method; });
+    if (it == all.end()) return std::nullopt;
+    return it->result;
+}
