@@ -33,6 +33,15 @@ public:
     void Update();
     void ExitLevel();
 
+    // The stored progress of a mode (LevelManagerProgress.cpp). Normal: the flags of level n are
+    // the settings key "Normal_GoalCompleteSign_{n}"; a level is unlocked when it is level 1 or
+    // its key exists, passed when unlocked with the Door flag. Other modes answer false / None / 0.
+    static bool IsLevelUnlock(ELevelMode mode, int id);
+    static bool IsLevelPass(ELevelMode mode, int id);
+    static EGoalCompleteSign GetLevelCompleteState(ELevelMode mode, int id);
+    // The stored current level ("Normal_CurLevelID", 1 when absent); 0 for other modes.
+    static int GetCurLevelID(ELevelMode mode);
+
 private:
     friend class Singleton<LevelManager>;
     LevelManager();

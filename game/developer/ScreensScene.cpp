@@ -49,6 +49,12 @@ engine::GameObject* AddButton(engine::Scene& scene, engine::GameObject* column, 
 
 }  // namespace
 
+void ScreensScene::LateUpdate() {
+    engine::Transform* t = GetTransform();
+    engine::Transform* parent = t ? t->GetParent() : nullptr;
+    if (parent && parent->GetChild(parent->ChildCount() - 1) != t) t->SetAsLastSibling();
+}
+
 void ScreensScene::Build(engine::Scene& scene) {
     engine::GameObject* canvas = scene.Find("/UIRoot/BottomCanvas");
     if (!canvas) {

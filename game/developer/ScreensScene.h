@@ -17,6 +17,8 @@ public:
 
     static void Build(engine::Scene& scene);
     std::string TypeName() const override { return "ScreensScene"; }
+    // The game's main menu opens on the same canvas; the panel stays drawn (and tapped) above it.
+    void LateUpdate() override;
 
     // What each button does.
     static void ShowHint();

@@ -4,6 +4,8 @@
 #include "screens/AgeTipUI.h"
 #include "screens/DialogueUI.h"
 #include "screens/HintUI.h"
+#include "screens/LevelUI.h"
+#include "screens/MenuUI.h"
 #include "screens/MessageBoxUI.h"
 #include "screens/RewardUI.h"
 #include "screens/SettingUI.h"
@@ -19,6 +21,8 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<RewardUI>(),
              ScreenEntry<SettingUI>(),
              ScreenEntry<AgeTipUI>(),
+             ScreenEntry<MenuUI>(),
+             ScreenEntry<LevelUI>(),
          })
         types.insert(std::move(entry));
 }

@@ -106,7 +106,7 @@ void MenuState::Enter() {
     UIManager::Instance().ShowGameUI("MenuUI");
     UIManager::Instance().ShowGameUI("HeadUI");
     PlayMusic(Const::Sound::bgm_outlevel);
-    Missing("the main-line guide check");
+    GuideLineManager::Instance().CheckMainLineGuide();
 }
 
 void MenuState::Exit() {

@@ -36,6 +36,7 @@
 #include "platform/InlandSdkTools.h"
 #include "platform/PlatformServices.h"
 #include "screens/PopupWidgets.h"
+#include "screens/LevelUI.h"
 
 namespace GameEntry {
 namespace {
@@ -141,6 +142,7 @@ nlohmann::json Report(engine::Scene&) {
     report["screensShown"] = UIManager::Instance().ShownHistory();
     GameLogic::BoardReport(report);
     report["sdk"] = PlatformServices::Report();
+    if (nlohmann::json map = LevelUI::MapReport(); !map.is_null()) report["levelMap"] = std::move(map);
     return report;
 }
 

@@ -27,6 +27,7 @@
 #include "screens/ScreenAtlas.h"
 #include "screens/SettingUI.h"
 #include "screens/SourceItem.h"
+#include "tutorial/GuideLineManager.h"
 #include "unit/screens/ScreensFixture.h"
 
 namespace {
@@ -320,10 +321,13 @@ TEST_F(SettingTest, RestartIsAStandInAndQuitGoesBackToTheMenuState) {
     Frames(30);
     EXPECT_FALSE(Showing(SettingUI::NAME));
     Open();
-    const int menuEntries = log.Count(engine::LogLevel::Error, "[ MenuUI ]");
+    // The menu state's entry asks the guide for its main-line check: one ask per entry.
+    int menuEntries = 0;
+    GuideLineManager::SetRecorder([&](const GuideLineCall& call) { menuEntries += call.op == "CheckMainLineGuide"; });
     ui->BtnEvnt_Quit();
+    GuideLineManager::SetRecorder(nullptr);
     EXPECT_EQ(GameState::CurStateName(), MenuState::NAME);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[ MenuUI ]"), menuEntries + 1) << "the menu state was entered again";
+    EXPECT_EQ(menuEntries, 1) << "the menu state was entered again";
     Frames(30);
     EXPECT_FALSE(Showing(SettingUI::NAME));
 }
