@@ -3,6 +3,7 @@
 #include "developer/WidgetsScene.h"
 #include "developer/TestUIScene.h"
 #include "developer/ScreensScene.h"
+#include "developer/MenuScreensScene.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ const DeveloperScene kDeveloperScenes[] = {
     {WidgetsScene::NAME, false, &WidgetsScene::Build},
     {TestUIScene::NAME, true, [](engine::Scene& scene) { scene.CreateObject(TestUIScene::NAME)->AddComponent<TestUIScene>(); }},
     {ScreensScene::NAME, true, &ScreensScene::Build},
+    {MenuScreensScene::NAME, true, &MenuScreensScene::Build},
 };
 
 }  // namespace

@@ -28,8 +28,10 @@ engine::RectTransform* AddRect(engine::Scene& scene, engine::GameObject* parent,
     return o->AddComponent<engine::RectTransform>();
 }
 
+}  // namespace
+
 // A button of the column: a blue plate with its label (the label never catches touches).
-engine::GameObject* AddButton(engine::Scene& scene, engine::GameObject* column, const char* name, const char* label, float y,
+engine::GameObject* ScreensScene::AddButton(engine::Scene& scene, engine::GameObject* column, const char* name, const char* label, float y,
                               void (*action)()) {
     engine::RectTransform* rt = AddRect(scene, column, name);
     rt->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, y}, {kButtonWidth, kButtonHeight}, {0.5f, 0.5f});
@@ -47,12 +49,13 @@ engine::GameObject* AddButton(engine::Scene& scene, engine::GameObject* column, 
     return o;
 }
 
-}  // namespace
+void ScreensScene::LateUpdate() { KeepMenuBelow(GetTransform()); }
 
-void ScreensScene::LateUpdate() {
-    engine::Transform* t = GetTransform();
+void ScreensScene::KeepMenuBelow(engine::Transform* t) {
+    // Only the menu goes below the panel; the screens opened from the panel stay above it.
     engine::Transform* parent = t ? t->GetParent() : nullptr;
-    if (parent && parent->GetChild(parent->ChildCount() - 1) != t) t->SetAsLastSibling();
+    engine::Transform* menu = parent ? parent->Find("MenuUI") : nullptr;
+    if (menu && menu->GetSiblingIndex() > t->GetSiblingIndex()) menu->SetAsFirstSibling();
 }
 
 void ScreensScene::Build(engine::Scene& scene) {

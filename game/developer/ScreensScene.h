@@ -7,8 +7,10 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+class Transform;
+}  // namespace engine
 
 class ScreensScene : public engine::Component {
 public:
@@ -16,9 +18,15 @@ public:
     static constexpr const char* kHintText = "获得#tu_zuanshi#×3";
 
     static void Build(engine::Scene& scene);
+    // A button of a developer column: a blue plate of 520 x 130 at height y with its label (the
+    // label never catches touches); the action runs on a click.
+    static engine::GameObject* AddButton(engine::Scene& scene, engine::GameObject* column, const char* name, const char* label, float y,
+                                         void (*action)());
     std::string TypeName() const override { return "ScreensScene"; }
-    // The game's main menu opens on the same canvas; the panel stays drawn (and tapped) above it.
+    // The game's main menu opens on the same canvas; it is kept below the panel, which stays tappable.
     void LateUpdate() override;
+    // Moves the main menu's view below `panel` when it lies above it (developer panels call it).
+    static void KeepMenuBelow(engine::Transform* panel);
 
     // What each button does.
     static void ShowHint();

@@ -38,6 +38,11 @@ std::shared_ptr<engine::Sprite> ScreenAtlas::Sprite(const std::string& name) {
     return sprite;
 }
 
+std::shared_ptr<engine::Sprite> ScreenAtlas::SpriteOf(const engine::Image* image) {
+    if (!image || !image->GetSprite()) return nullptr;
+    return Sprite(image->GetSprite()->Name());
+}
+
 void ScreenAtlas::SetImage(engine::Image* image, std::shared_ptr<engine::Sprite> sprite) {
     if (!image) return;
     image->SetEnabled(sprite != nullptr);

@@ -28,6 +28,9 @@ public:
     bool Loaded() const { return atlas_ != nullptr; }
 
     std::shared_ptr<engine::Sprite> Sprite(const std::string& name);
+    // The packed sprite of the one a template put on the image (so its native size is right);
+    // nullptr when the image or its sprite is missing.
+    std::shared_ptr<engine::Sprite> SpriteOf(const engine::Image* image);
     static void SetImage(engine::Image* image, std::shared_ptr<engine::Sprite> sprite);
 
 private:

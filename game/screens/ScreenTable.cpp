@@ -2,6 +2,7 @@
 #include "framework/screens/UIManager_GetUIClass.h"
 #include "developer/TestUI.h"
 #include "screens/AgeTipUI.h"
+#include "screens/BagUI.h"
 #include "screens/DialogueUI.h"
 #include "screens/HintUI.h"
 #include "screens/LevelUI.h"
@@ -9,6 +10,10 @@
 #include "screens/MessageBoxUI.h"
 #include "screens/RewardUI.h"
 #include "screens/SettingUI.h"
+#include "screens/SmithyUI.h"
+#include "screens/ChestPavilionUI.h"
+#include "screens/ChestDetailUI.h"
+#include "screens/InnUI.h"
 
 namespace UIFramework::Internal {
 
@@ -23,6 +28,11 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<AgeTipUI>(),
              ScreenEntry<MenuUI>(),
              ScreenEntry<LevelUI>(),
+             ScreenEntry<SmithyUI>(),
+             ScreenEntry<BagUI>(),
+             ScreenEntry<ChestPavilionUI>(),
+             ScreenEntry<ChestDetailUI>(),
+             ScreenEntry<InnUI>(),
          })
         types.insert(std::move(entry));
 }

@@ -80,6 +80,9 @@ TEST(ContentCheck, DanglingReferencesAreNamed) {
         {"MonsterData", 301, "SoundHurt", "snake_nowhere",
          "Config/MonsterData row 301, field SoundHurt: sound \"snake_nowhere\" is not in the bundles (wanted "
          "Assets/ABResource/Sound/snake_nowhere.wav, .mp3 or .ogg)"},
+        {"ChestData", 2, "OpenBox", "OpenBox_9",
+         "Config/ChestData row 2, field OpenBox: screen template \"OpenBox_9\" is not in the bundles (wanted "
+         "Assets/ABResource/Prefab/UI/OpenBox_9.prefab)"},
     };
     for (const auto& c : cases) {
         DataCopy data;

@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -40,6 +42,16 @@ struct Screenshot {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) n += test(At(x, y)) ? 1 : 0;
         return n;
+    }
+
+    // Pixels whose channels are each within `tolerance` of the colour 0xRRGGBB, in the box of
+    // half-size r around (x, y), cut to the image.
+    int Around(int x, int y, int r, uint32_t rgb, int tolerance = 24) const {
+        auto near = [&](SDL_Color c) {
+            return std::abs(c.r - static_cast<int>((rgb >> 16) & 0xFF)) <= tolerance &&
+                   std::abs(c.g - static_cast<int>((rgb >> 8) & 0xFF)) <= tolerance && std::abs(c.b - static_cast<int>(rgb & 0xFF)) <= tolerance;
+        };
+        return Count(std::max(x - r, 0), std::max(y - r, 0), std::min(x + r, s->w), std::min(y + r, s->h), near);
     }
 
 private:

@@ -52,6 +52,23 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/UI/icon_music.png",     64, 64, Shape::Diamond,   0xFFFFFFFF, 0,          "UIAtlas"},
     {"Texture/Sprite/UI/icon_sound.png",     64, 64, Shape::Circle,    0xFFFFFFFF, 0,          "UIAtlas"},
     {"Texture/Sprite/UI/icon_vibrate.png",   64, 64, Shape::RoundRect, 0xFFFFFFFF, 0,          "UIAtlas"},
+    // The smithy and the bag: cell and slot frames (selected, other) at the cells' sizes, the lock,
+    // the empty slot's plus, and the forge glow (white, tinted in the templates).
+    {"Texture/Sprite/UI/t_wuqi_xuanzhong.png",      320, 280, Shape::Frame,     0x6D4C41FF, 0xFFD54FFF, "UIAtlas"},
+    {"Texture/Sprite/UI/t_wuqi_weixuan.png",        320, 280, Shape::Frame,     0x4E342EFF, 0x8D6E63FF, "UIAtlas"},
+    {"Texture/Sprite/UI/t_zhuangbei_xuanzhong.png", 200, 200, Shape::Frame,     0x5D4037FF, 0xFFD54FFF, "UIAtlas"},
+    {"Texture/Sprite/UI/t_zhuangbei_weixuan.png",   200, 200, Shape::Frame,     0x3E2723FF, 0x8D6E63FF, "UIAtlas"},
+    {"Texture/Sprite/UI/t_suo.png",                  80,  80, Shape::RoundRect, 0x607D8BFF, 0xECEFF1FF, "UIAtlas"},
+    {"Texture/Sprite/UI/t_jiahao.png",               80,  80, Shape::Diamond,   0x8D6E63FF, 0xFFFFFFFF, "UIAtlas"},
+    {"Texture/Sprite/UI/t_guang.png",               128, 128, Shape::Circle,    0xFFFFFFFF, 0,          "UIAtlas"},
+    // The chest pavilion and the inn: cell marks (chosen or not), task row backgrounds (in
+    // progress, claimed), the heal and claim glow, the rows' leaf decorations.
+    {"Texture/Sprite/UI/chest_choose_true.png", 96, 96, Shape::Frame,   0x4A3A1AE6, 0xFFD54FFF, "UIAtlas"},
+    {"Texture/Sprite/UI/chest_choose_false.png",96, 96, Shape::Frame,   0x2B2340E6, 0x6D5F8AFF, "UIAtlas"},
+    {"Texture/Sprite/UI/t_dikuang_a.png",       96, 96, Shape::RoundRect, 0x4E3B2AF0, 0xD9B45AFF, "UIAtlas"},
+    {"Texture/Sprite/UI/t_dikuang_b.png",       96, 96, Shape::RoundRect, 0x3A3A40F0, 0x8A8A8AFF, "UIAtlas"},
+    {"Texture/Sprite/UI/eff_star.png",          96, 96, Shape::Diamond,   0xFFFFFFFF, 0,          "UIAtlas"},
+    {"Texture/Sprite/UI/deco_leaf.png",         32, 32, Shape::Circle,    0x7CB342FF, 0x33691EFF, "UIAtlas"},
     {"Texture/Sprite/Icon/icon_gold.png",    64, 64, Shape::Circle,    0xF1C40FFF, 0x9A7D0AFF, ""},
     {"Texture/Sprite/Icon/icon_gem.png",     64, 64, Shape::Diamond,   0x9B59B6FF, 0xFFFFFFFF, ""},
     {"Texture/Sprite/Dev/dev_tile_red.png",  96, 96, Shape::Rect,      0xD64541FF, 0x7A1F1CFF, "DevAtlas"},

@@ -51,6 +51,13 @@ const std::set<int32_t> kFedTaskTypes = {1, 2, 4, 5, 7, 8, 9, 10, 11};
 constexpr uint32_t kGuideTaskId = 99;
 constexpr uint32_t kGuideChestId = 999;
 constexpr uint32_t kGuideWeaponId = 101;
+// The inn's claim effect, a screen template the code names.
+constexpr const char* kInnClaimEffect = "UI_Eff_Renwu";
+
+// Object templates that exist now: one named but missing fails the check, as a sprite does.
+bool IsBuiltTemplate(const AssetRef& ref) {
+    return ref.kind == "screen template" && (ref.name.rfind("OpenBox_", 0) == 0 || ref.name == kInnClaimEffect);
+}
 
 int Placeholders(const std::string& text) {
     int n = 0;
@@ -362,7 +369,8 @@ std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir) {
     for (auto& e : CheckBoardTemplates(dataDir)) errors.push_back(std::move(e));
     ConfigManger::Instance().Clear();
     for (const auto& ref : ReferencedAssets(dataDir))
-        if (!ref.found && ref.strict) c.Fail(ref.where, ref.kind + " \"" + ref.name + "\" is not in the bundles (wanted " + ref.wanted + ")");
+        if (!ref.found && (ref.strict || IsBuiltTemplate(ref)))
+            c.Fail(ref.where, ref.kind + " \"" + ref.name + "\" is not in the bundles (wanted " + ref.wanted + ")");
     return errors;
 }
 
@@ -478,7 +486,7 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
     if (const auto* rows = config.GetDataList<ChapterData>())
         for (const auto* r : *rows) {
             add("sprite", r->Icon, where("ChapterData", r->ID, "Icon"));
-            add("screen template", r->BGModel, where("ChapterData", r->ID, "BGModel"));
+            add("screen template", r->BGModel, where("ChapterData", r->ID, "BGModel"), true);
         }
     ConfigManger::Instance().Clear();
 
@@ -537,6 +545,8 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
         add("level template", s, "Const::EffectName", true);
     refs.push_back({"monster template", "Player", "ABSourcePath::GetPlayerPath (the hero)", false, "", true});
     add("monster template", S::MonsterName::Tentacle, "Const::MonsterName");
+    add("screen template", kInnClaimEffect, "InnUI claim effect");
+    add("screen template", "LevelPointItem", "LevelUI level point", true);
 
     std::set<std::string> spriteNames;
     const auto paths = IndexedAssets(dataDir, spriteNames);

@@ -28,6 +28,11 @@ void UIManager_GetUIClass::Register(const std::string& name, UIFactory factory) 
     UITypes[name] = std::move(factory);
 }
 
+void UIManager_GetUIClass::Unregister(const std::string& name) {
+    EnsureFilled();
+    UITypes.erase(name);
+}
+
 bool UIManager_GetUIClass::Contains(const std::string& name) {
     EnsureFilled();
     return UITypes.count(name) > 0;

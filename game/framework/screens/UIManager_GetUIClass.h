@@ -19,6 +19,8 @@ public:
     // "Can't find ui type with name :" + name.
     std::unique_ptr<UIBase> GetUIClass(const std::string& name);
     void Register(const std::string& name, UIFactory factory);
+    // Drops an entry (tests take their own screens out again).
+    void Unregister(const std::string& name);
     bool Contains(const std::string& name);
 
 private:

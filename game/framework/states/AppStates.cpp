@@ -106,7 +106,7 @@ void MenuState::Enter() {
     UIManager::Instance().ShowGameUI("MenuUI");
     UIManager::Instance().ShowGameUI("HeadUI");
     PlayMusic(Const::Sound::bgm_outlevel);
-    GuideLineManager::Instance().CheckMainLineGuide();
+    Missing("the main-line guide check");
 }
 
 void MenuState::Exit() {

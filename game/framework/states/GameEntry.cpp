@@ -37,6 +37,7 @@
 #include "platform/PlatformServices.h"
 #include "screens/PopupWidgets.h"
 #include "screens/LevelUI.h"
+#include "screens/MenuScreenWidgets.h"
 
 namespace GameEntry {
 namespace {
@@ -118,6 +119,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     GameLogic::RegisterUnitAnimComponents();
     RegisterPopupWidgets();
     InitState::StartLevel = options.startLevel;
+    RegisterMenuScreenWidgets();
     BuildScene(scene, !developer || developer->runsGame);
     PlatformServices::Attach(scene);
     if (developer) developer->build(scene);

@@ -17,16 +17,6 @@
 
 namespace {
 
-bool Near(SDL_Color c, uint32_t rgb, int tolerance = 24) {
-    return std::abs(c.r - static_cast<int>((rgb >> 16) & 0xFF)) <= tolerance && std::abs(c.g - static_cast<int>((rgb >> 8) & 0xFF)) <= tolerance &&
-           std::abs(c.b - static_cast<int>(rgb & 0xFF)) <= tolerance;
-}
-
-// Pixels near the colour in the box of half-size `r` around the window pixel (x, y).
-int Around(const test::Screenshot& s, int x, int y, int r, uint32_t rgb, int tolerance = 24) {
-    return s.Count(x - r, y - r, x + r, y + r, [&](SDL_Color c) { return Near(c, rgb, tolerance); });
-}
-
 constexpr const char* kScene = "/UIRoot/BottomCanvas/ScreensScene/";
 constexpr uint32_t kHintBg = 0x1B1B26, kDiamond = 0x4FC3F7, kGreenButton = 0x3FAE5A, kBlueButton = 0x3A7BD5, kBubble = 0xFFF8E1,
                    kChest = 0x9C6B3C, kTitleGold = 0xFFD54F, kWhite = 0xFFFFFF, kIconGrey = 0xBEBCB6;
@@ -84,38 +74,38 @@ TEST_F(PopupScreensEndToEnd, EachScreenOpensInItsPlaceAndItsButtonsAnswer) {
     // Toast: the dark row across the screen at canvas y 190, the diamond icon after "获得".
     test::Screenshot hint = Shot("hint");
     ASSERT_TRUE(hint.s);
-    EXPECT_GT(Around(hint, 80, 385, 10, kHintBg), 300);
-    EXPECT_GT(Around(hint, 283, 385, 14, kDiamond, 40), 60);
+    EXPECT_GT(hint.Around(80, 385, 10, kHintBg), 300);
+    EXPECT_GT(hint.Around(283, 385, 14, kDiamond, 40), 60);
     // Message box: "确定" green at the left, "算了" blue at the right, below the text.
     test::Screenshot message = Shot("message");
     ASSERT_TRUE(message.s);
-    EXPECT_GT(Around(message, 170, 575, 20, kGreenButton), 800);
-    EXPECT_GT(Around(message, 370, 575, 20, kBlueButton), 800);
+    EXPECT_GT(message.Around(170, 575, 20, kGreenButton), 800);
+    EXPECT_GT(message.Around(370, 575, 20, kBlueButton), 800);
     // Speech bubble in the lower part of the screen.
     test::Screenshot dialogue = Shot("dialogue");
     ASSERT_TRUE(dialogue.s);
-    EXPECT_GT(Around(dialogue, 420, 740, 20, kBubble), 1000);
+    EXPECT_GT(dialogue.Around(420, 740, 20, kBubble), 1000);
     // Reward list: the diamond row first, the chest row third, on one line.
     test::Screenshot reward = Shot("reward");
     ASSERT_TRUE(reward.s);
-    EXPECT_GT(Around(reward, 140, 391, 25, kDiamond, 40), 200);
-    EXPECT_GT(Around(reward, 400, 391, 25, kChest, 40), 200);
-    EXPECT_GT(Around(reward, 268, 606, 30, kGreenButton), 1500) << "the confirm button";
+    EXPECT_GT(reward.Around(140, 391, 25, kDiamond, 40), 200);
+    EXPECT_GT(reward.Around(400, 391, 25, kChest, 40), 200);
+    EXPECT_GT(reward.Around(268, 606, 30, kGreenButton), 1500) << "the confirm button";
     // Age notice: its gold title at the top of the panel.
     test::Screenshot age = Shot("age");
     ASSERT_TRUE(age.s);
-    EXPECT_GT(Around(age, 265, 230, 40, kTitleGold, 40), 100);
+    EXPECT_GT(age.Around(265, 230, 40, kTitleGold, 40), 100);
     // Settings: the music icon white while on, grey once switched off.
     test::Screenshot setting = Shot("setting"), off = Shot("music_off");
     ASSERT_TRUE(setting.s && off.s);
-    EXPECT_GT(Around(setting, 134, 391, 10, kWhite, 8), 150);
-    EXPECT_EQ(Around(off, 134, 391, 10, kWhite, 8), 0);
-    EXPECT_GT(Around(off, 134, 391, 10, kIconGrey, 8), 150);
+    EXPECT_GT(setting.Around(134, 391, 10, kWhite, 8), 150);
+    EXPECT_EQ(off.Around(134, 391, 10, kWhite, 8), 0);
+    EXPECT_GT(off.Around(134, 391, 10, kIconGrey, 8), 150);
     // At the end only the scene's buttons are left.
     test::Screenshot end = Shot("end");
     ASSERT_TRUE(end.s);
-    EXPECT_GT(Around(end, 270, 267, 20, kBlueButton, 12), 1000) << "the Hint button, uncovered";
-    EXPECT_EQ(Around(end, 420, 740, 20, kBubble), 0);
+    EXPECT_GT(end.Around(270, 267, 20, kBlueButton, 12), 1000) << "the Hint button, uncovered";
+    EXPECT_EQ(end.Around(420, 740, 20, kBubble), 0);
 
     // Music was switched off and on again: stored on.
     const auto settings = nlohmann::json::parse(test::Slurp(dir.path() / "data" / "settings.json"));

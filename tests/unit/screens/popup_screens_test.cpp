@@ -27,7 +27,6 @@
 #include "screens/ScreenAtlas.h"
 #include "screens/SettingUI.h"
 #include "screens/SourceItem.h"
-#include "tutorial/GuideLineManager.h"
 #include "unit/screens/ScreensFixture.h"
 
 namespace {
@@ -321,13 +320,12 @@ TEST_F(SettingTest, RestartIsAStandInAndQuitGoesBackToTheMenuState) {
     Frames(30);
     EXPECT_FALSE(Showing(SettingUI::NAME));
     Open();
-    // The menu state's entry asks the guide for its main-line check: one ask per entry.
-    int menuEntries = 0;
-    GuideLineManager::SetRecorder([&](const GuideLineCall& call) { menuEntries += call.op == "CheckMainLineGuide"; });
+    // Every entry of the menu state notes the guide check it does not run yet.
+    const char* kGuideCheck = "skipped: the main-line guide check";
+    const int menuEntries = log.Count(engine::LogLevel::Warning, kGuideCheck);
     ui->BtnEvnt_Quit();
-    GuideLineManager::SetRecorder(nullptr);
     EXPECT_EQ(GameState::CurStateName(), MenuState::NAME);
-    EXPECT_EQ(menuEntries, 1) << "the menu state was entered again";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, kGuideCheck), menuEntries + 1) << "the menu state was entered again";
     Frames(30);
     EXPECT_FALSE(Showing(SettingUI::NAME));
 }
