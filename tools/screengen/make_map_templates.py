@@ -59,7 +59,7 @@ def button(name, rect, label, sprite="btn_blue", size=48, children=(), extra=())
 
 
 def catcher(name, size=(4000, 4000)):
-    return node(name, rt(size=size), [{"type": "Empty4Raycast", "fields": {"raycastTarget": True}}, {"type": "PassEventButton", "fields": {}}])
+    return node(name, rt(size=size), [{"type": "Empty4Raycast", "fields": {"raycastTarget": True}}, {"type": "PassEventButton", "fields": {"passEvent": True}}])
 
 
 def write(name, root):
