@@ -250,7 +250,8 @@ void LevelUI::ShowChapter(const Config::ChapterData& row, std::function<void()> 
     Scheduler::Instance().AddTimer(kSwapDelay, false, Scheduler::OnScheduler([this, wanted, done = std::move(done)] {
         if (ChapterBGItem* shown = curShowChapter.Get()) {
             curShowChapter.Reset();
-            ABSystem::ObjectManager::Instance().ReleaseObj(shown->GetGameObject(), true);
+            // Destroyed (a pool of none), the template stays cached for the next change.
+            ABSystem::ObjectManager::Instance().ReleaseObj(shown->GetGameObject(), false, 0);
         }
         CreateChapter(*wanted);
         if (done) done();
@@ -263,9 +264,7 @@ void LevelUI::ShowChapter(const Config::ChapterData& row, std::function<void()> 
 void LevelUI::CreateChapter(const Config::ChapterData& row) {
     const std::string path = ABSourcePath::GetUIPrefabPath(row.BGModel);
     engine::GameObject* parent = Gobj_ContentChapterBG.Get();
-    auto tpl = ABSystem::ResourceManager::Instance().LoadResource<engine::ObjectTemplate>(path, EAllocType::Persistent);
-    engine::GameObject* copy = tpl && parent ? ABSystem::ObjectManager::Instance().Instantiate(path, parent, false, EAllocType::Persistent) : nullptr;
-    if (tpl) ABSystem::ResourceManager::Instance().ReleaseSource(path);
+    engine::GameObject* copy = parent ? ABSystem::ObjectManager::Instance().Instantiate(path, parent, false, EAllocType::Persistent) : nullptr;
     if (!copy) {
         MDebug::LogError("找不到 = " + path);
         return;

@@ -152,6 +152,7 @@ TEST_F(LevelMapTest, ChapterGatesButtonsAndTheEndOfTheChapters) {
 
 TEST_F(LevelMapTest, TheCloudCoversAChapterChangeAndTwoQuickChangesSwapCleanly) {
     OpenMap();
+    log.Clear();  // from here on: only this test's lines
     MessageCenter::SendMessage(MessageID::UI_LEVEL_CHANGE_CHAPTER, 2u);
     EXPECT_TRUE(Active(kMap, "Content/Cloud"));
     Seconds(0.2);
@@ -169,7 +170,7 @@ TEST_F(LevelMapTest, TheCloudCoversAChapterChangeAndTwoQuickChangesSwapCleanly) 
     engine::GameObject* parent = Obj(kMap, "Content/Level/SVLevel/Viewport/ContentChapterBG");
     EXPECT_EQ(parent->ChildCount(), 1) << "each background destroyed once";
     for (const auto& r : log.Records())
-        if (r.level == engine::LogLevel::Error) EXPECT_NE(r.text.find("HeadUI"), std::string::npos) << r.text;
+        if (r.level == engine::LogLevel::Error) EXPECT_NE(r.text.find("HeadUI"), std::string::npos) << "[" << r.text << "]";
 }
 
 TEST_F(LevelMapTest, ABackgroundWithoutItsThirtyPointsIsLeftUnfilled) {
@@ -190,6 +191,21 @@ TEST_F(LevelMapTest, PlayClosesTheMapAndStartsTheCardsLevel) {
     EXPECT_EQ(GameState::CurStateName(), "FightState");
     EXPECT_EQ(engine::Settings::GetInt("Normal_CurLevelID", 0), 1);
     EXPECT_FALSE(Showing(kMap));
+}
+
+TEST_F(LevelMapTest, BagOpensOverTheMapAndCloseGoesBackToTheMenu) {
+    OpenMap();
+    Map()->BtnEvnt_Bag();
+    Seconds(0.6);
+    EXPECT_TRUE(Showing("BagUI"));
+    EXPECT_TRUE(Showing(kMap)) << "the bag opens over the map";
+    UIManager::Instance().CloseGameUI("BagUI");
+    Seconds(0.6);
+    Map()->BtnEvnt_Close();
+    Seconds(0.6);
+    EXPECT_FALSE(Showing(kMap));
+    EXPECT_TRUE(Showing(MenuUI::NAME));
+    EXPECT_TRUE(LevelUI::MapReport().is_null()) << "no levelMap once the map is closed";
 }
 
 // ---- main menu
