@@ -184,6 +184,32 @@ TEST_F(LevelMapTest, ABackgroundWithoutItsThirtyPointsIsLeftUnfilled) {
     EXPECT_TRUE(chapter->DicLvPoint.empty());
 }
 
+TEST_F(LevelMapTest, AStoredLevelPastTheTableShowsTheLastChapterWithAWarning) {
+    engine::Settings::SetInt("Normal_CurLevelID", 95);
+    OpenMap();
+    ASSERT_NE(Chapter(), nullptr);
+    EXPECT_EQ(Chapter()->chapterData->ID, 3u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "不在章节表内"), 1);
+    EXPECT_EQ(Card(), 0) << "no point holds level 95";
+}
+
+TEST_F(LevelMapTest, AMissingChapterBackgroundIsLoggedAndNothingIsShown) {
+    const auto* row = Config::ConfigManger::Instance().GetData<Config::ChapterData>(1);
+    ASSERT_NE(row, nullptr);
+    auto* editable = const_cast<Config::ChapterData*>(row);
+    const std::string kept = editable->BGModel;
+    editable->BGModel = "Chapter_none";
+    OpenMap();
+    editable->BGModel = kept;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "找不到 = Assets/ABResource/Prefab/UI/Chapter_none.prefab"), 1);
+    EXPECT_EQ(Chapter(), nullptr);
+    EXPECT_EQ(LevelUI::MapReport()["chapter"], 0);
+    Map()->JumpToLevel(1, 0.5f);  // nothing to scroll
+    Map()->BtnEvnt_CurPos();      // tries again: the row names its background once more
+    Seconds(0.6);
+    EXPECT_NE(Chapter(), nullptr);
+}
+
 TEST_F(LevelMapTest, PlayClosesTheMapAndStartsTheCardsLevel) {
     OpenMap();
     TapPath("/UIRoot/BottomCanvas/LevelUI/Content/Level/ChooseLevelItem_Last/BtnPlay");
