@@ -45,6 +45,7 @@ public:
     EGoalCompleteSign GetLevelCompleteState(ELevelMode mode, int id) const;
     int GetCurLevelID(ELevelMode mode) const;
 
+
 private:
     friend class Singleton<LevelManager>;
     LevelManager();

@@ -36,6 +36,8 @@ void MenuScreensScene::Build(engine::Scene& scene) {
     ScreensScene::AddButton(scene, column, "Bag", "背包", -4 * kButtonStep, &MenuScreensScene::ShowBag);
 }
 
+void MenuScreensScene::LateUpdate() { ScreensScene::KeepMenuBelow(GetTransform()); }
+
 void MenuScreensScene::AddChests() {
     if (PlayerData* player = PlayerData::Instance())
         for (uint32_t id : {1u, 2u, 3u}) player->AddChest(id);

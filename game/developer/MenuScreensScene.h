@@ -16,6 +16,8 @@ public:
 
     static void Build(engine::Scene& scene);
     std::string TypeName() const override { return "MenuScreensScene"; }
+    // The game's main menu opens on the same canvas; it is kept below the column.
+    void LateUpdate() override;
 
     static void AddChests();
     static void ShowChestPavilion();

@@ -49,6 +49,15 @@ engine::GameObject* ScreensScene::AddButton(engine::Scene& scene, engine::GameOb
     return o;
 }
 
+void ScreensScene::LateUpdate() { KeepMenuBelow(GetTransform()); }
+
+void ScreensScene::KeepMenuBelow(engine::Transform* t) {
+    // Only the menu goes below the panel; the screens opened from the panel stay above it.
+    engine::Transform* parent = t ? t->GetParent() : nullptr;
+    engine::Transform* menu = parent ? parent->Find("MenuUI") : nullptr;
+    if (menu && menu->GetSiblingIndex() > t->GetSiblingIndex()) menu->SetAsFirstSibling();
+}
+
 void ScreensScene::Build(engine::Scene& scene) {
     engine::GameObject* canvas = scene.Find("/UIRoot/BottomCanvas");
     if (!canvas) {

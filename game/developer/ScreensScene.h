@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class Transform;
 }  // namespace engine
 
 class ScreensScene : public engine::Component {
@@ -22,6 +23,10 @@ public:
     static engine::GameObject* AddButton(engine::Scene& scene, engine::GameObject* column, const char* name, const char* label, float y,
                                          void (*action)());
     std::string TypeName() const override { return "ScreensScene"; }
+    // The game's main menu opens on the same canvas; it is kept below the panel, which stays tappable.
+    void LateUpdate() override;
+    // Moves the main menu's view below `panel` when it lies above it (developer panels call it).
+    static void KeepMenuBelow(engine::Transform* panel);
 
     // What each button does.
     static void ShowHint();

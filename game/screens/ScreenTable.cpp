@@ -7,6 +7,8 @@
 #include "screens/GameUI.h"
 #include "screens/HeadUI.h"
 #include "screens/HintUI.h"
+#include "screens/LevelUI.h"
+#include "screens/MenuUI.h"
 #include "screens/MessageBoxUI.h"
 #include "screens/RewardUI.h"
 #include "screens/SettingUI.h"
@@ -30,6 +32,8 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<GameUI>(),
              ScreenEntry<SkillTipUI>(),
              ScreenEntry<HeadUI>(),
+             ScreenEntry<MenuUI>(),
+             ScreenEntry<LevelUI>(),
              ScreenEntry<SmithyUI>(),
              ScreenEntry<BagUI>(),
              ScreenEntry<ChestPavilionUI>(),

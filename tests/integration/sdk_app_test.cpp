@@ -49,7 +49,8 @@ TEST(SdkApp, AStartRecordsInitializeFirstAndTheReportCountsTheLines) {
         EXPECT_EQ(lines[0]["seq"], 1);
         const auto r = nlohmann::json::parse(test::Slurp(report));
         EXPECT_EQ(r["state"], "MenuState");  // the fields before stay
-        EXPECT_EQ(r["sdk"]["calls"], CountCalls(lines, "Initialize"));
+        // Initialize, and the main menu's first-open analytics event on the first start.
+        EXPECT_EQ(r["sdk"]["calls"], CountCalls(lines, "Initialize") + CountCalls(lines, "CustomEvent"));
         EXPECT_EQ(r["sdk"]["callbacks"], 0);
         EXPECT_EQ(r["sdk"]["ignored"], 0);
         EXPECT_EQ(r["sdk"]["exitDialog"], 0);
@@ -111,14 +112,16 @@ TEST(SdkApp, ScriptedMessagesReachTheBridgeAndUnknownOnesAreDropped) {
                       dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto lines = Lines(data / "sdk-calls.jsonl");
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1]["dir"], "callback");
-    EXPECT_EQ(lines[1]["frame"], 10);
-    EXPECT_EQ(lines[1]["method"], "ShareCallBack");
-    EXPECT_EQ(lines[1]["args"], nlohmann::json::array({"say \"hi\" 中文"}));
-    EXPECT_EQ(lines[1]["handled"], true);
-    EXPECT_EQ(lines[2]["method"], "NoSuchCallBack");
-    EXPECT_EQ(lines[2]["handled"], false);
+    // Initialize, the main menu's first-open event, then the two callbacks.
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1]["method"], "CustomEvent");
+    EXPECT_EQ(lines[2]["dir"], "callback");
+    EXPECT_EQ(lines[2]["frame"], 10);
+    EXPECT_EQ(lines[2]["method"], "ShareCallBack");
+    EXPECT_EQ(lines[2]["args"], nlohmann::json::array({"say \"hi\" 中文"}));
+    EXPECT_EQ(lines[2]["handled"], true);
+    EXPECT_EQ(lines[3]["method"], "NoSuchCallBack");
+    EXPECT_EQ(lines[3]["handled"], false);
     const auto r = nlohmann::json::parse(test::Slurp(report));
     EXPECT_EQ(r["sdk"]["callbacks"], 2);
     EXPECT_EQ(r["sdk"]["ignored"], 2);

@@ -123,6 +123,13 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/Board/fx_star.png",           64,  64, Shape::Diamond,  0xFFFFFFFF, 0xFFFFFF80, "BoardAtlas"},
     {"Texture/Sprite/Board/mark_up.png",           96,  96, Shape::Diamond,  0x66BB6A99, 0x1B5E20FF, "BoardAtlas"},
     {"Texture/Sprite/Board/mark_down.png",         96,  96, Shape::Diamond,  0xEF535099, 0xB71C1CFF, "BoardAtlas"},
+    // The main menu and the level map: level points, the head marker, the cloud, the map's ground.
+    {"Texture/Sprite/UI/map_point.png",      96, 96, Shape::Circle,    0xFFB300FF, 0x6D4C41FF, "UIAtlas"},
+    {"Texture/Sprite/UI/map_point_bg.png",   96, 80, Shape::RoundRect, 0x00000066, 0,          "UIAtlas"},
+    {"Texture/Sprite/UI/map_head.png",       64, 64, Shape::Diamond,   0xE53935FF, 0xFFFFFFFF, "UIAtlas"},
+    {"Texture/Sprite/UI/map_cloud.png",      96, 96, Shape::Circle,    0xF5F5F5FF, 0,          "UIAtlas"},
+    {"Texture/Sprite/UI/map_ground.png",     32, 32, Shape::RoundRect, 0xFFFFFFFF, 0,          "UIAtlas"},
+    {"Texture/Sprite/UI/menu_bg.png",        32, 32, Shape::Rect,      0x35506BFF, 0,          "UIAtlas"},
 };
 // clang-format on
 

@@ -487,7 +487,7 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
     if (const auto* rows = config.GetDataList<ChapterData>())
         for (const auto* r : *rows) {
             add("sprite", r->Icon, where("ChapterData", r->ID, "Icon"));
-            add("screen template", r->BGModel, where("ChapterData", r->ID, "BGModel"));
+            add("screen template", r->BGModel, where("ChapterData", r->ID, "BGModel"), true);
         }
     ConfigManger::Instance().Clear();
 
@@ -547,6 +547,7 @@ std::vector<AssetRef> ReferencedAssets(const std::filesystem::path& dataDir) {
     refs.push_back({"monster template", "Player", "ABSourcePath::GetPlayerPath (the hero)", false, "", true});
     add("monster template", S::MonsterName::Tentacle, "Const::MonsterName");
     add("screen template", kInnClaimEffect, "InnUI claim effect");
+    add("screen template", "LevelPointItem", "LevelUI level point", true);
 
     std::set<std::string> spriteNames;
     const auto paths = IndexedAssets(dataDir, spriteNames);

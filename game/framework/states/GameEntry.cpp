@@ -38,6 +38,7 @@
 #include "platform/PlatformServices.h"
 #include "screens/HudReport.h"
 #include "screens/HudWidgets.h"
+#include "screens/LevelUI.h"
 #include "screens/MenuScreenWidgets.h"
 
 namespace GameEntry {
@@ -147,6 +148,7 @@ nlohmann::json Report(engine::Scene&) {
     GameLogic::BoardReport(report);
     report["sdk"] = PlatformServices::Report();
     report["hud"] = HudReport();
+    if (nlohmann::json map = LevelUI::MapReport(); !map.is_null()) report["levelMap"] = std::move(map);
     return report;
 }
 

@@ -41,8 +41,9 @@ TEST(TestUIEndToEnd, TapOnClickOneSendsTheMessageAndTheScreenClosesAfterItsAnima
     EXPECT_LT(run.err.find("BtnEvnt_Click1"), run.err.find("TestUI DoCloseAnimation Callback"));
 
     const auto r = nlohmann::json::parse(test::Slurp(report));
-    EXPECT_EQ(r["screens"], nlohmann::json::array({"HeadUI"})) << "closed at the end (the menu keeps the hearts bar)";
-    EXPECT_EQ(r["screensShown"], nlohmann::json::array({"HeadUI", "TestUI"}));
+    // The scene runs the game, so its main menu lies under the test screen.
+    EXPECT_EQ(r["screens"], nlohmann::json::array({"MenuUI", "HeadUI"})) << "closed at the end";
+    EXPECT_EQ(r["screensShown"], nlohmann::json::array({"MenuUI", "HeadUI", "TestUI"}));
 
     // Shown: the background fills the window and button 1 sits at canvas y -95 (window y 480 + 95/2).
     test::Screenshot a(shown), b(closing), c(closed);

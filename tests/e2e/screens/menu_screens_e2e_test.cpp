@@ -61,8 +61,9 @@ TEST_F(MenuScreensEndToEnd, PavilionWithADetailAndTheInnAnswerTheirButtons) {
     EXPECT_EQ(run.err.find("input script: no object at"), std::string::npos) << run.err;
 
     const auto report = nlohmann::json::parse(test::Slurp(dir.path() / "report.json"));
-    EXPECT_EQ(report["screensShown"], nlohmann::json::array({"HeadUI", "ChestPavilionUI", "ChestDetailUI", "BagUI", "InnUI", "HintUI", "RewardUI"}));
-    EXPECT_EQ(report["screens"], nlohmann::json::array({"HeadUI", "HintUI"})) << "the detail, the bag, the pavilion and the inn were closed by their taps";
+    EXPECT_EQ(report["screensShown"], nlohmann::json::array({"MenuUI", "HeadUI", "ChestPavilionUI", "ChestDetailUI", "BagUI", "InnUI", "HintUI", "RewardUI"}));
+    EXPECT_EQ(report["screens"], nlohmann::json::array({"MenuUI", "HeadUI", "HintUI"}))
+        << "the detail, the bag, the pavilion and the inn were closed by their taps (the inn's close reopened the menu)";
 
     // Pavilion: the head (wood) chest large at the top, the gold chest in the third cell.
     test::Screenshot pavilion = Shot("pavilion");

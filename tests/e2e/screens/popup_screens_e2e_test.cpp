@@ -67,8 +67,9 @@ TEST_F(PopupScreensEndToEnd, EachScreenOpensInItsPlaceAndItsButtonsAnswer) {
     EXPECT_LT(run.err.find("answered 算了"), run.err.find("answered 确定"));
 
     const auto report = nlohmann::json::parse(test::Slurp(dir.path() / "report.json"));
-    EXPECT_EQ(report["screensShown"], nlohmann::json::array({"HeadUI", "HintUI", "MessageBoxUI", "DialogueUI", "RewardUI", "AgeTipUI", "SettingUI"}));
-    EXPECT_EQ(report["screens"], nlohmann::json::array({"HeadUI", "HintUI"})) << "the toast screen stays open, the rest were closed by their buttons";
+    EXPECT_EQ(report["screensShown"], nlohmann::json::array({"MenuUI", "HeadUI", "HintUI", "MessageBoxUI", "DialogueUI", "RewardUI", "AgeTipUI", "SettingUI"}));
+    EXPECT_EQ(report["screens"], nlohmann::json::array({"MenuUI", "HeadUI", "HintUI"}))
+        << "the game's menu and the toast screen stay open, the rest were closed by their buttons";
 
     // Toast: the dark row across the screen at canvas y 190, the diamond icon after "获得".
     test::Screenshot hint = Shot("hint");

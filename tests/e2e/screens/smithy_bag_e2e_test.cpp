@@ -72,8 +72,8 @@ TEST_F(SmithyBagEndToEnd, SmithyAndBagOpenInTheirPlacesAndTheirButtonsAnswer) {
     EXPECT_NE(run.err.find("menu-screens scene: sample stock given"), std::string::npos);
     EXPECT_EQ(run.err.find("数据错误"), std::string::npos) << "unequip and equip went through: " << run.err;
     const auto report = nlohmann::json::parse(test::Slurp(dir.path() / "report.json"));
-    EXPECT_EQ(report["screensShown"], nlohmann::json::array({"HeadUI", "SmithyUI", "BagUI"}));
-    EXPECT_EQ(report["screens"], nlohmann::json::array({"HeadUI"})) << "the smithy's close went back to the (not yet built) main menu";
+    EXPECT_EQ(report["screensShown"], nlohmann::json::array({"MenuUI", "HeadUI", "SmithyUI", "BagUI"}));
+    EXPECT_EQ(report["screens"], nlohmann::json::array({"MenuUI", "HeadUI"})) << "the smithy's close went back to the main menu";
 
     // Smithy: its gold title at the top, the locked treasured sword picked (gold frame on the
     // second cell, not on the third) with its unlock condition beside the model.

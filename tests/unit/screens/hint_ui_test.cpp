@@ -2,6 +2,7 @@
 // together, and a hint arriving while the previous row is already leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/ui/Graphic.h"
@@ -66,7 +67,8 @@ TEST_F(HintUITest, RowShowsTheWordsTheIconAndTheSecondWords) {
         EXPECT_FLOAT_EQ(item->Txt_info->GetTransform()->LocalPosition().x, -extra / 2.0f) << c.text;
         EXPECT_FLOAT_EQ(Y(item), -70.0f) << c.text;
     }
-    EXPECT_EQ(UIManager::Instance().ShowingViews(), (std::vector<std::string>{"HeadUI", HintUI::NAME})) << "opened once, never closed (the menu keeps the hearts bar)";
+    const auto views = UIManager::Instance().ShowingViews();
+    EXPECT_EQ(std::count(views.begin(), views.end(), std::string(HintUI::NAME)), 1) << "opened once, never closed";
 }
 
 TEST_F(HintUITest, RowLeavesAtTheFirstTickTwoSecondsOnAndTakesPointThreeSeconds) {

@@ -320,10 +320,12 @@ TEST_F(SettingTest, RestartIsAStandInAndQuitGoesBackToTheMenuState) {
     Frames(30);
     EXPECT_FALSE(Showing(SettingUI::NAME));
     Open();
-    const int menuEntries = log.Count(engine::LogLevel::Error, "[ MenuUI ]");
+    // Every entry of the menu state notes the guide check it does not run yet.
+    const char* kGuideCheck = "skipped: the main-line guide check";
+    const int menuEntries = log.Count(engine::LogLevel::Warning, kGuideCheck);
     ui->BtnEvnt_Quit();
     EXPECT_EQ(GameState::CurStateName(), MenuState::NAME);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[ MenuUI ]"), menuEntries + 1) << "the menu state was entered again";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, kGuideCheck), menuEntries + 1) << "the menu state was entered again";
     Frames(30);
     EXPECT_FALSE(Showing(SettingUI::NAME));
 }
