@@ -28,6 +28,7 @@
 #include "screens/ChestDetailUI.h"
 #include "screens/ChestItem.h"
 #include "screens/RewardUI.h"
+#include "screens/ScreenAnalytics.h"
 #include "screens/ScreenCells.h"
 #include "tutorial/GuideLineManager.h"
 
@@ -90,6 +91,7 @@ void ChestPavilionUI::OnShow(const UIArgs& args) {
     ChestDetailUI::CurPosIdx = ChestDetailUI::kNone;
     UpdateChestList();
     isopening = false;
+    ScreenAnalytics::OpenUI(NAME);
 }
 
 void ChestPavilionUI::OnClose() {

@@ -26,6 +26,7 @@
 #include "resources/ObjectManager.h"
 #include "screens/HintManager.h"
 #include "screens/RewardUI.h"
+#include "screens/ScreenAnalytics.h"
 #include "screens/TaskDailyItem.h"
 #include "tutorial/GuideLineManager.h"
 
@@ -87,6 +88,7 @@ void InnUI::OnShow(const UIArgs& args) {
     if (engine::GameObject* o = Gobj_EffRest.Get()) o->SetActive(false);
     if (engine::GameObject* o = Gobj_Lock.Get()) o->SetActive(false);
     SetListScroll(GuideLineManager::Instance().curGuideLineID != GuideLineID::GuideLineTask);
+    ScreenAnalytics::OpenUI(NAME);
 }
 
 void InnUI::OnClose() {
@@ -140,6 +142,7 @@ void InnUI::BtnEvnt_Rest() {
                                            if (engine::GameObject* o = Gobj_EffRest.Get()) o->SetActive(false);
                                        }).Under(shown_.Life()));
     }
+    ScreenAnalytics::InnTreatment();
 }
 
 void InnUI::BtnEvnt_Close() {

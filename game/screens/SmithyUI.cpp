@@ -24,6 +24,7 @@
 #include "resources/ObjectManager.h"
 #include "screens/CellList.h"
 #include "screens/HintManager.h"
+#include "screens/ScreenAnalytics.h"
 #include "screens/SourceItem.h"
 #include "screens/WeaponEffect.h"
 #include "screens/WeaponItem.h"
@@ -105,7 +106,7 @@ void SmithyUI::OnShow(const UIArgs& args) {
     UpdateWeaponList();
     UpdateShowChoose();
     if (engine::GameObject* e = Gobj_EffectCreate.Get()) e->SetActive(false);
-    // Analytics: OpenUI("SmithyUI") unless "MainLineGuideUI" is showing (sent by the analytics facade once wired).
+    ScreenAnalytics::OpenUI(NAME);
 }
 
 void SmithyUI::OnClose() {

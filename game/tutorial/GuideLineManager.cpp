@@ -5,6 +5,7 @@
 #include "Config/ConfigManger.h"
 #include "Config/EquipData.h"
 #include "framework/states/MDebug.h"
+#include "platform/GameAnalyticsUtil.h"
 #include "progress/PlayerData.h"
 
 namespace {
@@ -61,6 +62,8 @@ void GuideLineManager::FinishGuide(bool closeguide) {
     Record({"FinishGuide", Id(curGuideLineID), -1, closeguide});
     PlayerData* player = PlayerData::Instance();
     if (!player) return;
+    // The finished guide is the saved one, named before the progress moves on.
+    GameAnalyticsUtil::GuideFinish(player->CurMainLineGuideID());
     player->SetCurMainLineGuideID(player->CurMainLineGuideID() + 1);
     curGuideLineID = static_cast<GuideLineID>(player->CurMainLineGuideID());
 }

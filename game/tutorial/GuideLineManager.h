@@ -6,7 +6,7 @@
 // The guide screen that shows the steps is not here yet: ShowGuide, CloseGuide and
 // CheckMainLineGuide do nothing but tell the recorder, which tests install to see which steps the
 // screens ask for (as ProgressLinks does for the progression's links). FinishGuide is real: it
-// raises the saved progress by one. Main thread only.
+// sends the guide's analytics event and raises the saved progress by one. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -60,7 +60,8 @@ public:
     void CheckMainLineGuide();
     // Only when guideid is the current guide: FinishGuide(closeguide).
     void FinishGuide(GuideLineID guideid, bool closeguide);
-    // The saved progress grows by one and the copy follows it.
+    // Sends the analytics event GuideFinish with the saved progress, then the saved progress grows
+    // by one and the copy follows it. Without player data nothing finishes and nothing is sent.
     void FinishGuide(bool closeguide);
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
 // The game's scene headless (ScreensFixture) with the player's saves in a directory of their own,
-// a level-pass table the test fills, the guide manager's calls recorded, and the opener screens
-// the bag may close that are not built yet ("MenuUI", "LevelUI") as plain stand-in screens.
+// a level-pass table the test fills, the guide manager's calls recorded, and the screens not built
+// yet as plain stand-ins: the openers the bag may close ("MenuUI", "LevelUI") and the main-line
+// guide screen ("MainLineGuideUI", which some screens ask about).
 #include <set>
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ namespace test {
 
 class SmithyBagFixture : public ScreensFixture {
 protected:
-    // Openers not built yet; the inn and the chest pavilion are the real screens.
-    static constexpr const char* kOpeners[] = {"MenuUI", "LevelUI"};
+    // Screens not built yet; the inn and the chest pavilion are the real screens.
+    static constexpr const char* kOpeners[] = {"MenuUI", "LevelUI", "MainLineGuideUI"};
 
     void SetUp() override {
         savedPath_ = engine::Paths::PersistentDataPath();
