@@ -59,12 +59,12 @@ void BagUI::OnShow(const UIArgs& args) {
     MessageCenter::AddListener(MessageID::UI_SOURCE_CHANGE, Callback<>([this] {
                                    UpdateSource();
                                    UpdateDetails();
-                               }).Under(shown_.Life()));
+                               }).Under(ShownLife()));
     MessageCenter::AddListener(MessageID::UI_WEAPON_DURABILITY_CHANGE, Callback<uint32_t>([this](uint32_t) {
                                    UpdateDurability();
                                    UpdateDetails();
-                               }).Under(shown_.Life()));
-    MessageCenter::AddListener(MessageID::UI_WEAPON_USE_CHANGE, Callback<uint32_t>([this](uint32_t) { UpdateEquip(); }).Under(shown_.Life()));
+                               }).Under(ShownLife()));
+    MessageCenter::AddListener(MessageID::UI_WEAPON_USE_CHANGE, Callback<uint32_t>([this](uint32_t) { UpdateEquip(); }).Under(ShownLife()));
     uiAtlas.Load();
     UpdateSource();
     for (size_t i = 0; i < AllEquipItem.size(); ++i)
@@ -81,7 +81,6 @@ void BagUI::OnShow(const UIArgs& args) {
 void BagUI::OnClose() {
     BagUIBase::OnClose();
     RewardADBtnHandler::RewardADBtnClose(Btn_ADReplenish.Get());
-    shown_.Release();
     uiAtlas.Release();
     if (InWeaponGuide() && CommonFunction::CheckWeaponHas(GuideLineManager::GuideWeaponID))
         Guide().ShowGuide(GuideLineID::GuideLineSmithyWeapon, 9);

@@ -59,5 +59,4 @@ private:
     engine::Vector2 curOffset{};
     engine::Vector2 OffsetMaxSize{};
     // Owner of the timers of one showing; released at the close.
-    engine::Lifetime shown_;
 };

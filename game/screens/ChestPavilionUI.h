@@ -80,5 +80,4 @@ private:
     engine::Ref<engine::GameObject> curChestModel;
     ScreenAtlas uiAtlas{NAME};
     // Owner of everything added while shown (bus listeners, timers); released at the close.
-    engine::Lifetime shown_;
 };

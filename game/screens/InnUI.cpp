@@ -67,13 +67,13 @@ void InnUI::OnInitialize(engine::Transform* root) {
 void InnUI::OnShow(const UIArgs& args) {
     InnUIBase::OnShow(args);
     MessageCenter::AddListener(MessageID::UI_GAME_PLAYER_CHANGE_HP,
-                               Callback<int>(this, "UpdateRestNum", [this](int) { UpdateRestNum(); }).Under(shown_.Life()));
+                               Callback<int>(this, "UpdateRestNum", [this](int) { UpdateRestNum(); }).Under(ShownLife()));
     MessageCenter::AddListener(MessageID::UI_TASK_REWARDFINISH, Callback<uint32_t>(this, "OnRewardFinish", [this](uint32_t) {
                                                                      Scheduler::Instance().AddTimer(efftime_getreward, false, Callback<>([this] {
                                                                                                         UpdateTaskList();
                                                                                                         UpdateRestNum();
-                                                                                                    }).Under(shown_.Life()));
-                                                                 }).Under(shown_.Life()));
+                                                                                                    }).Under(ShownLife()));
+                                                                 }).Under(ShownLife()));
     uiAtlas.Load();
     iconAtlas = &uiAtlas;
     if (engine::GameObject* view = Gobj_ScrollView.Get()) {
@@ -91,7 +91,6 @@ void InnUI::OnShow(const UIArgs& args) {
 
 void InnUI::OnClose() {
     InnUIBase::OnClose();
-    shown_.Release();
     if (iconAtlas == &uiAtlas) iconAtlas = nullptr;
     uiAtlas.Release();
 }
@@ -138,7 +137,7 @@ void InnUI::BtnEvnt_Rest() {
         eff->SetActive(true);
         Scheduler::Instance().AddTimer(kEffRestSeconds, false, Callback<>([this] {
                                            if (engine::GameObject* o = Gobj_EffRest.Get()) o->SetActive(false);
-                                       }).Under(shown_.Life()));
+                                       }).Under(ShownLife()));
     }
 }
 
@@ -202,7 +201,7 @@ void InnUI::GetTaskDailyReward(uint32_t taskid, int multip, engine::GameObject* 
     if (row && !tempEffectReward) MDebug::LogError(std::string(NAME) + ": no claim effect template \"" + effGetReward + "\"");
     GuideLineManager::Instance().CloseGuide(GuideLineID::GuideLineTask);
     Scheduler::Instance().AddTimer(efftime_getreward, false,
-                                   Callback<>([this, taskid, multip] { AfterClaim(taskid, multip); }).Under(shown_.Life()));
+                                   Callback<>([this, taskid, multip] { AfterClaim(taskid, multip); }).Under(ShownLife()));
 }
 
 void InnUI::AfterClaim(uint32_t taskid, int multip) {

@@ -70,5 +70,4 @@ private:
     bool listWired_ = false;
     ScreenAtlas uiAtlas{NAME};
     // Owner of everything added while shown (bus listeners, timers); released at the close.
-    engine::Lifetime shown_;
 };

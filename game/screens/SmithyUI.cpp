@@ -89,11 +89,11 @@ void SmithyUI::OnInitialize(engine::Transform* root) {
 
 void SmithyUI::OnShow(const UIArgs& args) {
     SmithyUIBase::OnShow(args);
-    MessageCenter::AddListener(MessageID::UI_SOURCE_CHANGE, Callback<>([this] { OnSourceChange(); }).Under(shown_.Life()));
-    MessageCenter::AddListener(MessageID::UI_WEAPON_HAS_CHANGE, Callback<uint32_t>([this](uint32_t id) { OnWeaponHasChange(id); }).Under(shown_.Life()));
-    MessageCenter::AddListener(MessageID::UI_WEAPON_USE_CHANGE, Callback<uint32_t>([this](uint32_t id) { OnWeaponUseChange(id); }).Under(shown_.Life()));
+    MessageCenter::AddListener(MessageID::UI_SOURCE_CHANGE, Callback<>([this] { OnSourceChange(); }).Under(ShownLife()));
+    MessageCenter::AddListener(MessageID::UI_WEAPON_HAS_CHANGE, Callback<uint32_t>([this](uint32_t id) { OnWeaponHasChange(id); }).Under(ShownLife()));
+    MessageCenter::AddListener(MessageID::UI_WEAPON_USE_CHANGE, Callback<uint32_t>([this](uint32_t id) { OnWeaponUseChange(id); }).Under(ShownLife()));
     MessageCenter::AddListener(MessageID::UI_WEAPON_DURABILITY_CHANGE,
-                               Callback<uint32_t>([this](uint32_t id) { OnWeaponUseChange(id); }).Under(shown_.Life()));
+                               Callback<uint32_t>([this](uint32_t id) { OnWeaponUseChange(id); }).Under(ShownLife()));
     uiAtlas.Load();
     if (engine::GameObject* sv = Gobj_ScrollView.Get()) {
         auto* rt = sv->GetComponent<engine::RectTransform>();
@@ -110,7 +110,6 @@ void SmithyUI::OnShow(const UIArgs& args) {
 
 void SmithyUI::OnClose() {
     SmithyUIBase::OnClose();
-    shown_.Release();
     uiAtlas.Release();
 }
 
@@ -335,10 +334,10 @@ void SmithyUI::BtnEvnt_Create() {
     Scheduler::Instance().AddTimer(time_OpenWeaponEff, false, Callback<>([this] {
                                        UpdateShowChoose();
                                        UpdateChooseMarks();
-                                   }).Under(shown_.Life()));
+                                   }).Under(ShownLife()));
     Scheduler::Instance().AddTimer(time_CreatEff, false, Callback<>([this] {
                                        if (engine::GameObject* e = Gobj_EffectCreate.Get()) e->SetActive(false);
-                                   }).Under(shown_.Life()));
+                                   }).Under(ShownLife()));
 }
 
 void SmithyUI::BtnEvnt_Replenish() {
