@@ -7,15 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "e2e/screens/SceneRunFixture.h"
 #include "support/RunApp.h"
 #include "support/Screenshot.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -31,12 +29,13 @@ int InBox(const test::Screenshot& s, int x0, int y0, int x1, int y1, uint32_t rg
 
 constexpr uint32_t kGold = 0xFFD54F, kLockText = 0xFF8A65, kShovel = 0x90A4AE;
 
-class SmithyBagEndToEnd : public ::testing::Test {
+class SmithyBagEndToEnd : public test::SceneRunFixture {
 protected:
     void SetUp() override {
         const std::string scene = "/UIRoot/BottomCanvas/MenuScreensScene/", smithy = "/UIRoot/BottomCanvas/SmithyUI/Content/",
                           bag = "/UIRoot/MiddleCanvas/BagUI/Content/";
-        std::ofstream(dir.path() / "input.txt")
+        std::ostringstream script;
+        script
             << "10 tap-object " << scene << "Sample\n"
             << "30 tap-object " << scene << "Smithy\n"
             << "60 tap-object " << smithy << "BGContent/ScrollView/Viewport/ContentItem/WeaponItem_1\n"
@@ -51,19 +50,8 @@ protected:
             << "300 tap-object " << bag << "Board/Equip/line1/Pos1\n"
             << "330 tap-object " << bag << "Board/Equip/line1/Pos2\n"
             << "370 tap-object " << smithy << "BGBtm/Close\n";
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "410",
-                                         "--data-dir", (dir.path() / "data").string(), "--scene", "menu-screens",
-                                         "--input", (dir.path() / "input.txt").string(), "--report", (dir.path() / "report.json").string()};
-        const std::pair<int, const char*> shots[] = {{90, "smithy"}, {260, "bag"}, {325, "closed"}, {360, "back"}};
-        for (const auto& [frame, name] : shots)
-            args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + (dir.path() / (std::string(name) + ".png")).string()});
-        run = test::RunApp(args, dir.path());
+        RunScene("menu-screens", 410, script.str(), {{90, "smithy"}, {260, "bag"}, {325, "closed"}, {360, "back"}});
     }
-    test::Screenshot Shot(const char* name) { return test::Screenshot(dir.path() / (std::string(name) + ".png")); }
-
-    test::TempDir dir;
-    test::AppRun run;
 };
 
 TEST_F(SmithyBagEndToEnd, SmithyAndBagOpenInTheirPlacesAndTheirButtonsAnswer) {
