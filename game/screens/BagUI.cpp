@@ -22,6 +22,7 @@
 #include "screens/HintManager.h"
 #include "screens/ScreenArgs.h"
 #include "screens/SourceItem.h"
+#include "screens/WeaponDurability.h"
 #include "tutorial/GuideLineManager.h"
 
 using Extend::Event::Callback;
@@ -33,11 +34,6 @@ constexpr uint32_t kTextFull = 11;   // "durability is full"
 
 GuideLineManager& Guide() { return GuideLineManager::Instance(); }
 bool InWeaponGuide() { return Guide().curGuideLineID == GuideLineID::GuideLineSmithyWeapon; }
-
-int Durability(uint32_t id) {
-    const PlayerData* player = PlayerData::Instance();
-    return player ? player->GetWeaponDurability(id) : 0;
-}
 
 }  // namespace
 
@@ -174,12 +170,12 @@ void BagUI::UpdateDetails() {
     const Config::EquipData* item = curChooseEquip;
     if (!item) return;
     const bool weapon = CommonFunction::IsWeaponType(item->EquipType);
-    const int durability = Durability(item->ID);
+    const int durability = WeaponDurability::Left(item->ID);
     if (engine::Text* t = Txt_TextName.Get()) t->SetText(item->Name);
     if (engine::Text* t = Txt_TextDes.Get()) t->SetText(CommonFunction::GetStringData(item->DesID));
     ScreenAtlas::SetImage(Img_DetailIcon.Get(), uiAtlas.Sprite(item->Icon));
     if (engine::Text* t = Txt_TextDurability.Get())
-        t->SetText(weapon ? std::to_string(durability) + "/" + std::to_string(item->Durability) : std::string());
+        t->SetText(weapon ? WeaponDurability::Text(*item) : std::string());
     if (UIButton* b = Btn_BtnAdd.Get()) b->GetGameObject()->SetActive(item->AutoRecover != 1);
     RewardADBtnHandler::RewardADBtnState(Btn_ADReplenish.Get(), durability < item->Durability, [this] { BtnEvnt_ADReplenish(); },
                                          AwardAdType::BagReplenish);

@@ -26,6 +26,7 @@
 #include "screens/HintManager.h"
 #include "screens/SourceItem.h"
 #include "screens/WeaponEffect.h"
+#include "screens/WeaponDurability.h"
 #include "screens/WeaponItem.h"
 #include "tutorial/GuideLineManager.h"
 
@@ -212,9 +213,7 @@ void SmithyUI::UpdateShowChoose() {
     Show(Btn_FreeAddSource.Get(), false);
     if (owned && !equipped && id == GuideLineManager::GuideWeaponID && GuideIs(GuideLineID::GuideLineSmithyWeapon))
         Guide().ShowGuide(GuideLineID::GuideLineSmithyWeapon, 6);
-    const PlayerData* player = PlayerData::Instance();
-    const int durability = player ? player->GetWeaponDurability(id) : 0;
-    if (owned && durability < row->Durability)
+    if (owned && WeaponDurability::Left(id) < row->Durability)
         RewardADBtnHandler::RewardADBtnShow(Btn_ADReplenish.Get(), [this] { BtnEvnt_ADReplenish(); }, AwardAdType::SmithyReplenish);
     else
         RewardADBtnHandler::RewardADBtnClose(Btn_ADReplenish.Get());
