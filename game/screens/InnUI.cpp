@@ -61,7 +61,10 @@ void InnUI::OnInitialize(engine::Transform* root) {
     if (UIButton* b = Btn_Close.Get()) b->OnClick().AddListener([this] { BtnEvnt_Close(); }, Life());
     if (UIButton* b = Btn_Bag.Get()) b->OnClick().AddListener([this] { BtnEvnt_Bag(); }, Life());
     if (engine::GameObject* o = Gobj_ContentDaily.Get()) content_daily = o->GetComponent<UIDynamic>();
-    if (!content_daily) MDebug::LogError(std::string(NAME) + ": the task list has no UIDynamic");
+    if (UIDynamic* list = content_daily.Get())
+        list->UpdateItem2 = [this](engine::GameObject* row, int dataIndex, int itemIndex) { UpdateTaskDailyItem(row, dataIndex, itemIndex); };
+    else
+        MDebug::LogError(std::string(NAME) + ": the task list has no UIDynamic");
 }
 
 void InnUI::OnShow(const UIArgs& args) {
@@ -154,10 +157,6 @@ void InnUI::UpdateTaskList() {
     allDailyData_ = SortedTasks();
     UIDynamic* list = content_daily.Get();
     if (!list) return;
-    if (!listWired_) {
-        list->UpdateItem2 = [this](engine::GameObject* row, int dataIndex, int itemIndex) { UpdateTaskDailyItem(row, dataIndex, itemIndex); };
-        listWired_ = true;
-    }
     list->Init(static_cast<int>(allDailyData_.size()));
 }
 
