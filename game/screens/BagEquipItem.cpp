@@ -10,6 +10,7 @@
 #include "framework/widgets/UIButton.h"
 #include "progress/PlayerData.h"
 #include "screens/ScreenAtlas.h"
+#include "screens/WeaponDurability.h"
 
 void BagEquipItem::Init(int posIdx, ScreenAtlas* atlas, std::function<void(BagEquipItem*)> onChoose, std::shared_ptr<engine::Sprite> sprTrue,
                         std::shared_ptr<engine::Sprite> sprFalse) {
@@ -58,9 +59,7 @@ void BagEquipItem::UpdateDurability() {
         t->SetText("");
         return;
     }
-    const PlayerData* player = PlayerData::Instance();
-    const int durability = player ? player->GetWeaponDurability(equipData->ID) : 0;
-    t->SetText(std::to_string(durability) + "/" + std::to_string(equipData->Durability));
+    t->SetText(WeaponDurability::Text(*equipData));
 }
 
 void BagEquipItem::SetChoose(bool chosen) {

@@ -22,6 +22,7 @@
 #include "screens/HintManager.h"
 #include "screens/ScreenArgs.h"
 #include "screens/SourceItem.h"
+#include "screens/WeaponDurability.h"
 #include "tutorial/GuideLineManager.h"
 
 using Extend::Event::Callback;
@@ -33,11 +34,6 @@ constexpr uint32_t kTextFull = 11;   // "durability is full"
 
 GuideLineManager& Guide() { return GuideLineManager::Instance(); }
 bool InWeaponGuide() { return Guide().curGuideLineID == GuideLineID::GuideLineSmithyWeapon; }
-
-int Durability(uint32_t id) {
-    const PlayerData* player = PlayerData::Instance();
-    return player ? player->GetWeaponDurability(id) : 0;
-}
 
 }  // namespace
 
@@ -59,12 +55,12 @@ void BagUI::OnShow(const UIArgs& args) {
     MessageCenter::AddListener(MessageID::UI_SOURCE_CHANGE, Callback<>([this] {
                                    UpdateSource();
                                    UpdateDetails();
-                               }).Under(shown_.Life()));
+                               }).Under(ShownLife()));
     MessageCenter::AddListener(MessageID::UI_WEAPON_DURABILITY_CHANGE, Callback<uint32_t>([this](uint32_t) {
                                    UpdateDurability();
                                    UpdateDetails();
-                               }).Under(shown_.Life()));
-    MessageCenter::AddListener(MessageID::UI_WEAPON_USE_CHANGE, Callback<uint32_t>([this](uint32_t) { UpdateEquip(); }).Under(shown_.Life()));
+                               }).Under(ShownLife()));
+    MessageCenter::AddListener(MessageID::UI_WEAPON_USE_CHANGE, Callback<uint32_t>([this](uint32_t) { UpdateEquip(); }).Under(ShownLife()));
     uiAtlas.Load();
     UpdateSource();
     for (size_t i = 0; i < AllEquipItem.size(); ++i)
@@ -81,7 +77,6 @@ void BagUI::OnShow(const UIArgs& args) {
 void BagUI::OnClose() {
     BagUIBase::OnClose();
     RewardADBtnHandler::RewardADBtnClose(Btn_ADReplenish.Get());
-    shown_.Release();
     uiAtlas.Release();
     if (InWeaponGuide() && CommonFunction::CheckWeaponHas(GuideLineManager::GuideWeaponID))
         Guide().ShowGuide(GuideLineID::GuideLineSmithyWeapon, 9);
@@ -175,12 +170,12 @@ void BagUI::UpdateDetails() {
     const Config::EquipData* item = curChooseEquip;
     if (!item) return;
     const bool weapon = CommonFunction::IsWeaponType(item->EquipType);
-    const int durability = Durability(item->ID);
+    const int durability = WeaponDurability::Left(item->ID);
     if (engine::Text* t = Txt_TextName.Get()) t->SetText(item->Name);
     if (engine::Text* t = Txt_TextDes.Get()) t->SetText(CommonFunction::GetStringData(item->DesID));
     ScreenAtlas::SetImage(Img_DetailIcon.Get(), uiAtlas.Sprite(item->Icon));
     if (engine::Text* t = Txt_TextDurability.Get())
-        t->SetText(weapon ? std::to_string(durability) + "/" + std::to_string(item->Durability) : std::string());
+        t->SetText(weapon ? WeaponDurability::Text(*item) : std::string());
     if (UIButton* b = Btn_BtnAdd.Get()) b->GetGameObject()->SetActive(item->AutoRecover != 1);
     RewardADBtnHandler::RewardADBtnState(Btn_ADReplenish.Get(), durability < item->Durability, [this] { BtnEvnt_ADReplenish(); },
                                          AwardAdType::BagReplenish);

@@ -7,7 +7,7 @@
 // only closes the bag (so a menu screen always stays shown).
 //
 // Arguments: [string openFromUI], optional; absent gives "". Listeners added while shown live
-// under `shown_`, released at the close.
+// under ShownLife(), released at the close.
 #include <string>
 #include <vector>
 
@@ -65,5 +65,4 @@ private:
     std::vector<ResDrop> shownCosts_;
     std::vector<engine::Ref<SourceItem>> allDetailSourceItem;
     ScreenAtlas uiAtlas{NAME};
-    engine::Lifetime shown_;
 };

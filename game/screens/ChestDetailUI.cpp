@@ -65,7 +65,7 @@ void ChestDetailUI::OnShow(const UIArgs& args) {
             ClickPointPos = (*tapped)->Position();
             CurPosIdx = *idx;
             if (engine::CanvasGroup* g = canvasGroup.Get()) g->SetAlpha(0.0f);
-            Scheduler::Instance().AddFrame(kPlaceFrames - 1, false, Callback<>(this, "Place", [this] { Place(); }).Under(shown_.Life()));
+            Scheduler::Instance().AddFrame(kPlaceFrames - 1, false, Callback<>(this, "Place", [this] { Place(); }).Under(ShownLife()));
         }
     }
     if (PassEventButton* mask = passeventBtn.Get()) mask->SetClickFunc([this] { OnMaskClick(); });
@@ -74,7 +74,6 @@ void ChestDetailUI::OnShow(const UIArgs& args) {
 
 void ChestDetailUI::OnClose() {
     ChestDetailUIBase::OnClose();
-    shown_.Release();
     uiAtlas.Release();
 }
 
@@ -100,7 +99,7 @@ void ChestDetailUI::Place() {
 
 void ChestDetailUI::OnMaskClick() {
     UIManager::Instance().CloseGameUI(NAME);
-    // Not under shown_: the close has just released it, and this must still run.
+    // Not under ShownLife(): the close has just released it, and this must still run.
     Scheduler::Instance().AddFrame(kMaskFrames - 1, false, Callback<>(this, "AfterMask", [] {
                                        if (UIManager::Instance().IsTheUIShowing(NAME)) return;
                                        CurPosIdx = kNone;

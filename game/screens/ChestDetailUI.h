@@ -58,6 +58,4 @@ private:
     engine::Vector3 ClickPointPos{};
     engine::Vector2 curOffset{};
     engine::Vector2 OffsetMaxSize{};
-    // Owner of the timers of one showing; released at the close.
-    engine::Lifetime shown_;
 };

@@ -80,11 +80,11 @@ void ChestPavilionUI::OnInitialize(engine::Transform* root) {
 void ChestPavilionUI::OnShow(const UIArgs& args) {
     ChestPavilionUIBase::OnShow(args);
     MessageCenter::AddListener(MessageID::UI_CHEST_NUM_CHANGE,
-                               Callback<>(this, "UpdateChestList", [this] { UpdateChestList(); }).Under(shown_.Life()));
+                               Callback<>(this, "UpdateChestList", [this] { UpdateChestList(); }).Under(ShownLife()));
     MessageCenter::AddListener(MessageID::UI_CHEST_TIME_CHANGE,
-                               Callback<>(this, "OnChestTimeChange", [this] { OnChestTimeChange(); }).Under(shown_.Life()));
+                               Callback<>(this, "OnChestTimeChange", [this] { OnChestTimeChange(); }).Under(ShownLife()));
     MessageCenter::AddListener(MessageID::UI_CHEST_DETAIL_CHANGE,
-                               Callback<>(this, "UpdateChooseMarks", [this] { UpdateChooseMarks(); }).Under(shown_.Life()));
+                               Callback<>(this, "UpdateChooseMarks", [this] { UpdateChooseMarks(); }).Under(ShownLife()));
     uiAtlas.Load();
     // No detail is open over a pavilion that is just opening (a detail closed by other means than
     // its mask leaves its index behind, and the first tap on that chest would only clear it).
@@ -96,7 +96,6 @@ void ChestPavilionUI::OnShow(const UIArgs& args) {
 
 void ChestPavilionUI::OnClose() {
     ChestPavilionUIBase::OnClose();
-    shown_.Release();
     if (TimeCountDown* c = chestTime.Get()) c->Cancel();
     for (auto& cell : chestItemList_)
         if (ChestItem* c = cell.Get()) c->StopCountDown();
@@ -265,7 +264,7 @@ void ChestPavilionUI::BtnEvnt_Open() {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(Const::Sound::chestpavilion_chestopen);
     }
     Scheduler::Instance().AddTimer(OpenChestTime, false,
-                                   Callback<>(this, "OpenChest", [this, chestId] { OpenChest(chestId); }).Under(shown_.Life()));
+                                   Callback<>(this, "OpenChest", [this, chestId] { OpenChest(chestId); }).Under(ShownLife()));
 }
 
 void ChestPavilionUI::OpenChest(uint32_t chestId) {
@@ -311,7 +310,7 @@ void ChestPavilionUI::EndOpening() {
         Scheduler::Instance().AddTimer(CloseChestTime, false, Callback<>(this, "EndOpening", [this] {
                                                                   UpdateChestList();
                                                                   isopening = false;
-                                                              }).Under(shown_.Life()));
+                                                              }).Under(ShownLife()));
         return;
     }
     UpdateChestList();

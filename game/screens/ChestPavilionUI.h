@@ -79,6 +79,4 @@ private:
     const Config::ChestData* CurChestData = nullptr;
     engine::Ref<engine::GameObject> curChestModel;
     ScreenAtlas uiAtlas{NAME};
-    // Owner of everything added while shown (bus listeners, timers); released at the close.
-    engine::Lifetime shown_;
 };

@@ -13,6 +13,7 @@
 #include "framework/widgets/UIText.h"
 #include "progress/PlayerData.h"
 #include "screens/ScreenAtlas.h"
+#include "screens/WeaponDurability.h"
 
 using Extend::Event::Callback;
 
@@ -90,9 +91,7 @@ void GameUI_EuipmentGroup::EquipmentItem::Forget() {
 
 void GameUI_EuipmentGroup::EquipmentItem::RefreshCount(uint32_t id) {
     if (!Data || Data->ID != id) return;
-    PlayerData* player = PlayerData::Instance();
-    const int now = player ? player->GetWeaponDurability(id) : 0;
-    if (engine::Text* num = Txt_Num.Get()) num->SetText(std::to_string(now) + "/" + std::to_string(Data->Durability));
+    if (engine::Text* num = Txt_Num.Get()) num->SetText(WeaponDurability::Text(*Data));
 }
 
 // ---- the bar

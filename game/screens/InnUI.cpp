@@ -62,19 +62,22 @@ void InnUI::OnInitialize(engine::Transform* root) {
     if (UIButton* b = Btn_Close.Get()) b->OnClick().AddListener([this] { BtnEvnt_Close(); }, Life());
     if (UIButton* b = Btn_Bag.Get()) b->OnClick().AddListener([this] { BtnEvnt_Bag(); }, Life());
     if (engine::GameObject* o = Gobj_ContentDaily.Get()) content_daily = o->GetComponent<UIDynamic>();
-    if (!content_daily) MDebug::LogError(std::string(NAME) + ": the task list has no UIDynamic");
+    if (UIDynamic* list = content_daily.Get())
+        list->UpdateItem2 = [this](engine::GameObject* row, int dataIndex, int itemIndex) { UpdateTaskDailyItem(row, dataIndex, itemIndex); };
+    else
+        MDebug::LogError(std::string(NAME) + ": the task list has no UIDynamic");
 }
 
 void InnUI::OnShow(const UIArgs& args) {
     InnUIBase::OnShow(args);
     MessageCenter::AddListener(MessageID::UI_GAME_PLAYER_CHANGE_HP,
-                               Callback<int>(this, "UpdateRestNum", [this](int) { UpdateRestNum(); }).Under(shown_.Life()));
+                               Callback<int>(this, "UpdateRestNum", [this](int) { UpdateRestNum(); }).Under(ShownLife()));
     MessageCenter::AddListener(MessageID::UI_TASK_REWARDFINISH, Callback<uint32_t>(this, "OnRewardFinish", [this](uint32_t) {
                                                                      Scheduler::Instance().AddTimer(efftime_getreward, false, Callback<>([this] {
                                                                                                         UpdateTaskList();
                                                                                                         UpdateRestNum();
-                                                                                                    }).Under(shown_.Life()));
-                                                                 }).Under(shown_.Life()));
+                                                                                                    }).Under(ShownLife()));
+                                                                 }).Under(ShownLife()));
     uiAtlas.Load();
     iconAtlas = &uiAtlas;
     if (engine::GameObject* view = Gobj_ScrollView.Get()) {
@@ -93,7 +96,6 @@ void InnUI::OnShow(const UIArgs& args) {
 
 void InnUI::OnClose() {
     InnUIBase::OnClose();
-    shown_.Release();
     if (iconAtlas == &uiAtlas) iconAtlas = nullptr;
     uiAtlas.Release();
 }
@@ -140,7 +142,7 @@ void InnUI::BtnEvnt_Rest() {
         eff->SetActive(true);
         Scheduler::Instance().AddTimer(kEffRestSeconds, false, Callback<>([this] {
                                            if (engine::GameObject* o = Gobj_EffRest.Get()) o->SetActive(false);
-                                       }).Under(shown_.Life()));
+                                       }).Under(ShownLife()));
     }
     ScreenAnalytics::InnTreatment();
 }
@@ -158,10 +160,6 @@ void InnUI::UpdateTaskList() {
     allDailyData_ = SortedTasks();
     UIDynamic* list = content_daily.Get();
     if (!list) return;
-    if (!listWired_) {
-        list->UpdateItem2 = [this](engine::GameObject* row, int dataIndex, int itemIndex) { UpdateTaskDailyItem(row, dataIndex, itemIndex); };
-        listWired_ = true;
-    }
     list->Init(static_cast<int>(allDailyData_.size()));
 }
 
@@ -205,7 +203,7 @@ void InnUI::GetTaskDailyReward(uint32_t taskid, int multip, engine::GameObject* 
     if (row && !tempEffectReward) MDebug::LogError(std::string(NAME) + ": no claim effect template \"" + effGetReward + "\"");
     GuideLineManager::Instance().CloseGuide(GuideLineID::GuideLineTask);
     Scheduler::Instance().AddTimer(efftime_getreward, false,
-                                   Callback<>([this, taskid, multip] { AfterClaim(taskid, multip); }).Under(shown_.Life()));
+                                   Callback<>([this, taskid, multip] { AfterClaim(taskid, multip); }).Under(ShownLife()));
 }
 
 void InnUI::AfterClaim(uint32_t taskid, int multip) {

@@ -67,8 +67,5 @@ private:
     uint32_t curRewardTaskID_ = 0;
     engine::Ref<engine::GameObject> tempReward;
     engine::Ref<engine::GameObject> tempEffectReward;
-    bool listWired_ = false;
     ScreenAtlas uiAtlas{NAME};
-    // Owner of everything added while shown (bus listeners, timers); released at the close.
-    engine::Lifetime shown_;
 };

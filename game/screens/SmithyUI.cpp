@@ -27,6 +27,7 @@
 #include "screens/ScreenAnalytics.h"
 #include "screens/SourceItem.h"
 #include "screens/WeaponEffect.h"
+#include "screens/WeaponDurability.h"
 #include "screens/WeaponItem.h"
 #include "tutorial/GuideLineManager.h"
 
@@ -90,11 +91,11 @@ void SmithyUI::OnInitialize(engine::Transform* root) {
 
 void SmithyUI::OnShow(const UIArgs& args) {
     SmithyUIBase::OnShow(args);
-    MessageCenter::AddListener(MessageID::UI_SOURCE_CHANGE, Callback<>([this] { OnSourceChange(); }).Under(shown_.Life()));
-    MessageCenter::AddListener(MessageID::UI_WEAPON_HAS_CHANGE, Callback<uint32_t>([this](uint32_t id) { OnWeaponHasChange(id); }).Under(shown_.Life()));
-    MessageCenter::AddListener(MessageID::UI_WEAPON_USE_CHANGE, Callback<uint32_t>([this](uint32_t id) { OnWeaponUseChange(id); }).Under(shown_.Life()));
+    MessageCenter::AddListener(MessageID::UI_SOURCE_CHANGE, Callback<>([this] { OnSourceChange(); }).Under(ShownLife()));
+    MessageCenter::AddListener(MessageID::UI_WEAPON_HAS_CHANGE, Callback<uint32_t>([this](uint32_t id) { OnWeaponHasChange(id); }).Under(ShownLife()));
+    MessageCenter::AddListener(MessageID::UI_WEAPON_USE_CHANGE, Callback<uint32_t>([this](uint32_t id) { OnWeaponUseChange(id); }).Under(ShownLife()));
     MessageCenter::AddListener(MessageID::UI_WEAPON_DURABILITY_CHANGE,
-                               Callback<uint32_t>([this](uint32_t id) { OnWeaponUseChange(id); }).Under(shown_.Life()));
+                               Callback<uint32_t>([this](uint32_t id) { OnWeaponUseChange(id); }).Under(ShownLife()));
     uiAtlas.Load();
     if (engine::GameObject* sv = Gobj_ScrollView.Get()) {
         auto* rt = sv->GetComponent<engine::RectTransform>();
@@ -111,7 +112,6 @@ void SmithyUI::OnShow(const UIArgs& args) {
 
 void SmithyUI::OnClose() {
     SmithyUIBase::OnClose();
-    shown_.Release();
     uiAtlas.Release();
 }
 
@@ -214,9 +214,7 @@ void SmithyUI::UpdateShowChoose() {
     Show(Btn_FreeAddSource.Get(), false);
     if (owned && !equipped && id == GuideLineManager::GuideWeaponID && GuideIs(GuideLineID::GuideLineSmithyWeapon))
         Guide().ShowGuide(GuideLineID::GuideLineSmithyWeapon, 6);
-    const PlayerData* player = PlayerData::Instance();
-    const int durability = player ? player->GetWeaponDurability(id) : 0;
-    if (owned && durability < row->Durability)
+    if (owned && WeaponDurability::Left(id) < row->Durability)
         RewardADBtnHandler::RewardADBtnShow(Btn_ADReplenish.Get(), [this] { BtnEvnt_ADReplenish(); }, AwardAdType::SmithyReplenish);
     else
         RewardADBtnHandler::RewardADBtnClose(Btn_ADReplenish.Get());
@@ -336,10 +334,10 @@ void SmithyUI::BtnEvnt_Create() {
     Scheduler::Instance().AddTimer(time_OpenWeaponEff, false, Callback<>([this] {
                                        UpdateShowChoose();
                                        UpdateChooseMarks();
-                                   }).Under(shown_.Life()));
+                                   }).Under(ShownLife()));
     Scheduler::Instance().AddTimer(time_CreatEff, false, Callback<>([this] {
                                        if (engine::GameObject* e = Gobj_EffectCreate.Get()) e->SetActive(false);
-                                   }).Under(shown_.Life()));
+                                   }).Under(ShownLife()));
 }
 
 void SmithyUI::BtnEvnt_Replenish() {

@@ -6,7 +6,7 @@
 // weapon guide for the guide weapon). Opened with no arguments; the selection and the tab survive
 // to the next showing.
 //
-// Listeners and timers added while shown live under `shown_`, released at the close.
+// Listeners and timers added while shown live under ShownLife(), released at the close.
 #include <memory>
 #include <vector>
 
@@ -82,5 +82,4 @@ private:
     engine::Ref<engine::GameObject> curWeaponModel;
     ScreenAtlas uiAtlas{NAME};
     bool addSourceOffered_ = false;
-    engine::Lifetime shown_;
 };

@@ -9,6 +9,7 @@
 #include "framework/widgets/UIButton.h"
 #include "progress/PlayerData.h"
 #include "screens/ScreenAtlas.h"
+#include "screens/WeaponDurability.h"
 
 WeaponItem::WeaponItem(const WeaponItem& other)
     : engine::Component(other),
@@ -53,9 +54,7 @@ void WeaponItem::UpdateValue() {
     if (engine::GameObject* o = ObjUse.Get()) o->SetActive(CommonFunction::CheckWeaponUsed(id));
     if (engine::GameObject* o = ObjLock.Get()) o->SetActive(!CommonFunction::CheckWeaponUnlock(*equipData));
     if (engine::Text* t = TextDurability.Get()) {
-        const PlayerData* player = PlayerData::Instance();
-        const int durability = player ? player->GetWeaponDurability(id) : 0;
-        t->SetText(std::to_string(durability) + "/" + std::to_string(equipData->Durability));
+        t->SetText(WeaponDurability::Text(*equipData));
         t->SetEnabled(owned);
     }
     if (engine::Image* img = ImgIcon.Get()) img->material = owned ? nullptr : CommonFunction::MAT_GRAY();

@@ -7,17 +7,12 @@
 
 #include "PresentationScenes.h"
 #include "developer/MenuScreensScene.h"
-#include "engine/assets/AssetLoadQueue.h"
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
 #include "engine/system/Settings.h"
-#include "framework/messaging/Scheduler.h"
 #include "framework/states/GameEntry.h"
-#include "resources/AssetBundleManager.h"
-#include "resources/AsyncOperationManager.h"
-#include "resources/ObjectManager.h"
-#include "resources/ResourceManager.h"
+#include "support/GameServices.h"
 
 namespace {
 
@@ -51,12 +46,7 @@ void BM_MenuScreenFrameSoftware(benchmark::State& state) {
             GameEntry::Stop(scene);
         },
         inn ? " inn" : " pavilion, three chests");
-    ABSystem::ObjectManager::DestroyInstance();
-    ABSystem::ResourceManager::DestroyInstance();
-    ABSystem::AssetBundleManager::DestroyInstance();
-    ABSystem::AsyncOperationManager::DestroyDetached();
-    engine::AssetLoadQueue::Clear();
-    Scheduler::Instance().Clear();
+    test::ReleaseGameServices();
     engine::Settings::Use(nullptr);
     engine::Paths::SetPersistentDataPath(savedData);
     engine::Log::SetStderr(true);

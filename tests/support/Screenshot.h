@@ -13,6 +13,13 @@
 
 namespace test {
 
+// True when each channel of the colours 0xRRGGBB `a` and `b` is within `tolerance` of the other's.
+inline bool Near(uint32_t a, uint32_t b, int tolerance = 16) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance) return false;
+    return true;
+}
+
 struct Screenshot {
     SDL_Surface* s = nullptr;
 
@@ -44,14 +51,16 @@ struct Screenshot {
         return n;
     }
 
-    // Pixels whose channels are each within `tolerance` of the colour 0xRRGGBB, in the box of
-    // half-size r around (x, y), cut to the image.
+    // Pixels of the box [x0, x1) x [y0, y1) whose channels are each within `tolerance` of the
+    // colour 0xRRGGBB.
+    int InBox(int x0, int y0, int x1, int y1, uint32_t rgb, int tolerance = 24) const {
+        return Count(x0, y0, x1, y1, [&](SDL_Color c) {
+            return Near((static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b, rgb, tolerance);
+        });
+    }
+    // As InBox, in the box of half-size r around (x, y), cut to the image.
     int Around(int x, int y, int r, uint32_t rgb, int tolerance = 24) const {
-        auto near = [&](SDL_Color c) {
-            return std::abs(c.r - static_cast<int>((rgb >> 16) & 0xFF)) <= tolerance &&
-                   std::abs(c.g - static_cast<int>((rgb >> 8) & 0xFF)) <= tolerance && std::abs(c.b - static_cast<int>(rgb & 0xFF)) <= tolerance;
-        };
-        return Count(std::max(x - r, 0), std::max(y - r, 0), std::min(x + r, s->w), std::min(y + r, s->h), near);
+        return InBox(std::max(x - r, 0), std::max(y - r, 0), std::min(x + r, s->w), std::min(y + r, s->h), rgb, tolerance);
     }
 
 private:

@@ -13,11 +13,7 @@
 
 namespace {
 
-bool Near(uint32_t a, uint32_t b) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 12) return false;
-    return true;
-}
+bool Near(uint32_t a, uint32_t b) { return test::Near(a, b, 12); }
 
 constexpr uint32_t kBackground = 0x2B3A55, kButtonOne = 0x3A7BD5;
 

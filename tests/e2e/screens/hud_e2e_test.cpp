@@ -13,11 +13,7 @@
 
 namespace {
 
-bool Near(uint32_t a, uint32_t b) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 16) return false;
-    return true;
-}
+using test::Near;
 
 // Placeholder art (tools/artgen): a full heart, the fight button, the banner's panel.
 constexpr uint32_t kHeart = 0xE53935, kFight = 0xC62828, kBanner = 0x3E2723;

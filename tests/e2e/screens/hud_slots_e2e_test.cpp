@@ -31,11 +31,7 @@
 
 namespace {
 
-bool Near(uint32_t a, uint32_t b, int tolerance = 16) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance) return false;
-    return true;
-}
+using test::Near;
 
 class HudSlotsE2eTest : public ::testing::Test {
 protected:

@@ -6,27 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "e2e/screens/SceneRunFixture.h"
 #include "support/RunApp.h"
 #include "support/Screenshot.h"
-#include "support/TempDir.h"
 
 namespace {
 
 constexpr uint32_t kWoodChest = 0x9C6B3C, kGoldChest = 0xFFB300, kTitleGold = 0xFFD54F, kGreenButton = 0x3FAE5A,
                    kGreyButton = 0x8A8A8A, kRowBg = 0x4E3B2A, kBackground = 0x241E36;
 
-class MenuScreensEndToEnd : public ::testing::Test {
+class MenuScreensEndToEnd : public test::SceneRunFixture {
 protected:
     void SetUp() override {
         const std::string scene = "/UIRoot/BottomCanvas/MenuScreensScene/", pav = "/UIRoot/BottomCanvas/ChestPavilionUI/",
                           inn = "/UIRoot/BottomCanvas/InnUI/";
-        std::ofstream(dir.path() / "input.txt")
+        std::ostringstream script;
+        script
             << "10 tap-object " << scene << "Chests\n"
             << "20 tap-object " << scene << "ChestPavilion\n"
             << "60 tap-object " << pav << "Content/BGContent/ScrollView/Viewport/ContentItem/ChestItem_1\n"
@@ -41,19 +40,8 @@ protected:
             << "290 tap-object " << inn << "Content/BGContent/ScrollView/Viewport/ContentDaily/0/BtnGet\n"
             << "380 tap-object /UIRoot/MiddleCanvas/RewardUI/Content/Board/Btn/Sure\n"
             << "420 tap-object " << inn << "Content/BGBtm/Close\n";
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "460",
-                                         "--data-dir", (dir.path() / "data").string(), "--scene", "menu-screens",
-                                         "--input", (dir.path() / "input.txt").string(), "--report", (dir.path() / "report.json").string()};
-        const std::pair<int, const char*> shots[] = {{50, "pavilion"}, {70, "detail"}, {85, "head"}, {165, "back"}, {195, "inn"}, {450, "end"}};
-        for (const auto& [frame, name] : shots)
-            args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + (dir.path() / (std::string(name) + ".png")).string()});
-        run = test::RunApp(args, dir.path());
+        RunScene("menu-screens", 460, script.str(), {{50, "pavilion"}, {70, "detail"}, {85, "head"}, {165, "back"}, {195, "inn"}, {450, "end"}});
     }
-    test::Screenshot Shot(const char* name) { return test::Screenshot(dir.path() / (std::string(name) + ".png")); }
-
-    test::TempDir dir;
-    test::AppRun run;
 };
 
 TEST_F(MenuScreensEndToEnd, PavilionWithADetailAndTheInnAnswerTheirButtons) {

@@ -5,15 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "e2e/screens/SceneRunFixture.h"
 #include "support/RunApp.h"
 #include "support/Screenshot.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -21,11 +19,12 @@ constexpr const char* kScene = "/UIRoot/BottomCanvas/ScreensScene/";
 constexpr uint32_t kHintBg = 0x1B1B26, kDiamond = 0x4FC3F7, kGreenButton = 0x3FAE5A, kBlueButton = 0x3A7BD5, kBubble = 0xFFF8E1,
                    kChest = 0x9C6B3C, kTitleGold = 0xFFD54F, kWhite = 0xFFFFFF, kIconGrey = 0xBEBCB6;
 
-class PopupScreensEndToEnd : public ::testing::Test {
+class PopupScreensEndToEnd : public test::SceneRunFixture {
 protected:
     void SetUp() override {
         const std::string s = kScene;
-        std::ofstream(dir.path() / "input.txt")
+        std::ostringstream script;
+        script
             << "10 tap-object " << s << "Hint\n"
             << "180 tap-object " << s << "MessageBox\n"
             << "220 tap-object /UIRoot/TopCanvas/MessageBoxUI/BG/Btn/No\n"
@@ -43,20 +42,9 @@ protected:
             << "650 tap-object /UIRoot/TopCanvas/SettingUI/Bg/SubGoals/Music\n"
             << "690 tap-object /UIRoot/TopCanvas/SettingUI/Bg/SubGoals/Music\n"
             << "720 tap-object /UIRoot/TopCanvas/SettingUI/Bg/Close\n";
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "780",
-                                         "--data-dir", (dir.path() / "data").string(), "--scene", "screens",
-                                         "--input", (dir.path() / "input.txt").string(), "--report", (dir.path() / "report.json").string()};
-        const std::pair<int, const char*> shots[] = {{40, "hint"},  {210, "message"}, {330, "dialogue"},  {470, "reward"},
-                                                      {550, "age"},  {640, "setting"}, {670, "music_off"}, {770, "end"}};
-        for (const auto& [frame, name] : shots)
-            args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + (dir.path() / (std::string(name) + ".png")).string()});
-        run = test::RunApp(args, dir.path());
+        RunScene("screens", 780, script.str(), {{40, "hint"},  {210, "message"}, {330, "dialogue"},  {470, "reward"},
+                                                 {550, "age"},  {640, "setting"}, {670, "music_off"}, {770, "end"}});
     }
-    test::Screenshot Shot(const char* name) { return test::Screenshot(dir.path() / (std::string(name) + ".png")); }
-
-    test::TempDir dir;
-    test::AppRun run;
 };
 
 TEST_F(PopupScreensEndToEnd, EachScreenOpensInItsPlaceAndItsButtonsAnswer) {

@@ -7,36 +7,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "e2e/screens/SceneRunFixture.h"
 #include "support/RunApp.h"
 #include "support/Screenshot.h"
-#include "support/TempDir.h"
 
 namespace {
 
-bool Near(SDL_Color c, uint32_t rgb, int tolerance) {
-    return std::abs(c.r - static_cast<int>((rgb >> 16) & 0xFF)) <= tolerance && std::abs(c.g - static_cast<int>((rgb >> 8) & 0xFF)) <= tolerance &&
-           std::abs(c.b - static_cast<int>(rgb & 0xFF)) <= tolerance;
-}
-
-// Pixels near the colour in the window box [x0, x1) x [y0, y1).
-int InBox(const test::Screenshot& s, int x0, int y0, int x1, int y1, uint32_t rgb, int tolerance = 24) {
-    return s.Count(x0, y0, x1, y1, [&](SDL_Color c) { return Near(c, rgb, tolerance); });
-}
-
 constexpr uint32_t kGold = 0xFFD54F, kLockText = 0xFF8A65, kShovel = 0x90A4AE;
 
-class SmithyBagEndToEnd : public ::testing::Test {
+class SmithyBagEndToEnd : public test::SceneRunFixture {
 protected:
     void SetUp() override {
         const std::string scene = "/UIRoot/BottomCanvas/MenuScreensScene/", smithy = "/UIRoot/BottomCanvas/SmithyUI/Content/",
                           bag = "/UIRoot/MiddleCanvas/BagUI/Content/";
-        std::ofstream(dir.path() / "input.txt")
+        std::ostringstream script;
+        script
             << "10 tap-object " << scene << "Sample\n"
             << "30 tap-object " << scene << "Smithy\n"
             << "60 tap-object " << smithy << "BGContent/ScrollView/Viewport/ContentItem/WeaponItem_1\n"
@@ -51,19 +40,8 @@ protected:
             << "300 tap-object " << bag << "Board/Equip/line1/Pos1\n"
             << "330 tap-object " << bag << "Board/Equip/line1/Pos2\n"
             << "370 tap-object " << smithy << "BGBtm/Close\n";
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "410",
-                                         "--data-dir", (dir.path() / "data").string(), "--scene", "menu-screens",
-                                         "--input", (dir.path() / "input.txt").string(), "--report", (dir.path() / "report.json").string()};
-        const std::pair<int, const char*> shots[] = {{90, "smithy"}, {260, "bag"}, {325, "closed"}, {360, "back"}};
-        for (const auto& [frame, name] : shots)
-            args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" + (dir.path() / (std::string(name) + ".png")).string()});
-        run = test::RunApp(args, dir.path());
+        RunScene("menu-screens", 410, script.str(), {{90, "smithy"}, {260, "bag"}, {325, "closed"}, {360, "back"}});
     }
-    test::Screenshot Shot(const char* name) { return test::Screenshot(dir.path() / (std::string(name) + ".png")); }
-
-    test::TempDir dir;
-    test::AppRun run;
 };
 
 TEST_F(SmithyBagEndToEnd, SmithyAndBagOpenInTheirPlacesAndTheirButtonsAnswer) {
@@ -79,28 +57,28 @@ TEST_F(SmithyBagEndToEnd, SmithyAndBagOpenInTheirPlacesAndTheirButtonsAnswer) {
     // second cell, not on the third) with its unlock condition beside the model.
     test::Screenshot smithy = Shot("smithy");
     ASSERT_TRUE(smithy.s);
-    EXPECT_GT(InBox(smithy, 200, 20, 340, 70, kGold), 150) << "title";
-    EXPECT_GT(InBox(smithy, 190, 585, 350, 735, kGold), 150) << "second cell selected";
-    EXPECT_LT(InBox(smithy, 358, 585, 518, 735, kGold), 20) << "third cell not selected";
-    EXPECT_GT(InBox(smithy, 280, 180, 520, 230, kLockText), 60) << "unlock text";
+    EXPECT_GT(smithy.InBox(200, 20, 340, 70, kGold), 150) << "title";
+    EXPECT_GT(smithy.InBox(190, 585, 350, 735, kGold), 150) << "second cell selected";
+    EXPECT_LT(smithy.InBox(358, 585, 518, 735, kGold), 20) << "third cell not selected";
+    EXPECT_GT(smithy.InBox(280, 180, 520, 230, kLockText), 60) << "unlock text";
     // Bag over the dimmed smithy: the shovel's slot marked, its details below with name and icon.
     test::Screenshot bag = Shot("bag");
     ASSERT_TRUE(bag.s);
-    EXPECT_GT(InBox(bag, 215, 385, 325, 495, kGold), 150) << "slot 1 selected";
-    EXPECT_LT(InBox(bag, 65, 385, 175, 495, kGold), 20) << "slot 0 not";
-    EXPECT_GT(InBox(bag, 180, 690, 300, 725, kGold), 40) << "details name";
-    EXPECT_GT(InBox(bag, 60, 730, 150, 830, kShovel, 40), 40) << "details icon";
-    EXPECT_LT(InBox(smithy, 200, 20, 340, 70, kGold) / 2, InBox(smithy, 200, 20, 340, 70, kGold) - InBox(bag, 200, 20, 340, 70, kGold))
+    EXPECT_GT(bag.InBox(215, 385, 325, 495, kGold), 150) << "slot 1 selected";
+    EXPECT_LT(bag.InBox(65, 385, 175, 495, kGold), 20) << "slot 0 not";
+    EXPECT_GT(bag.InBox(180, 690, 300, 725, kGold), 40) << "details name";
+    EXPECT_GT(bag.InBox(60, 730, 150, 830, kShovel, 40), 40) << "details icon";
+    EXPECT_LT(smithy.InBox(200, 20, 340, 70, kGold) / 2, smithy.InBox(200, 20, 340, 70, kGold) - bag.InBox(200, 20, 340, 70, kGold))
         << "the smithy behind the bag is dimmed";
     // Second tap on the slot: the details are gone.
     test::Screenshot closed = Shot("closed");
     ASSERT_TRUE(closed.s);
-    EXPECT_LT(InBox(closed, 180, 690, 300, 725, kGold), 5);
+    EXPECT_LT(closed.InBox(180, 690, 300, 725, kGold), 5);
     // The empty weapon slot led back to the smithy alone.
     test::Screenshot back = Shot("back");
     ASSERT_TRUE(back.s);
-    EXPECT_GT(InBox(back, 200, 20, 340, 70, kGold), 150);
-    EXPECT_EQ(InBox(back, 215, 385, 325, 495, kGold), 0) << "no bag";
+    EXPECT_GT(back.InBox(200, 20, 340, 70, kGold), 150);
+    EXPECT_EQ(back.InBox(215, 385, 325, 495, kGold), 0) << "no bag";
 }
 
 }  // namespace

@@ -1,97 +1,33 @@
 // The test screen in the game's own scene, headless: show, listeners, taps, cooldown, animated close.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 
-#include "engine/assets/AssetLoadQueue.h"
-#include "engine/core/Application.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/platform/null/NullPlatform.h"
-#include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
-#include "engine/system/Settings.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "framework/states/GameEntry.h"
-#include "framework/states/GameState.h"
 #include "framework/messaging/MessageCenter.h"
 #include "framework/messaging/MessageID.h"
-#include "framework/messaging/Scheduler.h"
-#include "framework/widgets/UIButton.h"
 #include "framework/screens/UIManager.h"
-#include "resources/AssetBundleManager.h"
-#include "resources/AsyncOperationManager.h"
-#include "resources/ObjectManager.h"
-#include "resources/ResourceManager.h"
-#include "support/TempDir.h"
+#include "framework/widgets/UIButton.h"
+#include "unit/screens/ScreensFixture.h"
 
 namespace {
 
-class TestUITest : public ::testing::Test {
+// The developer scene "test-ui" shows the test screen at once; children are found under its view.
+class TestUITest : public test::ScreensFixture {
 protected:
-    void SetUp() override {
-        engine::Time::Reset();
-        engine::Input::Reset();
-        oldContent_ = engine::Paths::ContentPath();
-        engine::Paths::SetContentPath(PB_CONTENT_DIR);
-        engine::Settings::Use(&store);
-        scene_ = std::make_unique<engine::Scene>();
-        GameEntry::Options o;
-        o.headless = true;
-        o.developerScene = "test-ui";
-        ASSERT_TRUE(GameEntry::Start(*scene_, platform_, o, nullptr));
-        Frames(1);
-    }
-    void TearDown() override {
-        GameEntry::Stop(*scene_);
-        scene_.reset();
-        ABSystem::ObjectManager::DestroyInstance();
-        ABSystem::ResourceManager::DestroyInstance();
-        ABSystem::AssetBundleManager::DestroyInstance();
-        ABSystem::AsyncOperationManager::DestroyDetached();
-        engine::AssetLoadQueue::Clear();
-        Scheduler::Instance().Clear();
-        engine::Input::Reset();
-        engine::Time::Reset();
-        engine::Settings::Use(nullptr);
-        engine::Paths::SetContentPath(oldContent_);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::Input::BeginFrame();
-            scene_->Tick(1.0 / 60);
-        }
-    }
-    engine::GameObject* Obj(const std::string& child) {
-        engine::GameObject* view = UIManager::Instance().GetView("TestUI");
-        return view ? view->Find(child) : nullptr;
-    }
+    std::string DeveloperScene() const override { return "test-ui"; }
+    engine::GameObject* Obj(const std::string& child) { return ScreensFixture::Obj("TestUI", child); }
     // A tap at the centre of the object: down in one frame, up in the next.
     void Tap(const std::string& child) {
         engine::GameObject* o = Obj(child);
         ASSERT_NE(o, nullptr) << child;
         Tap(*o);
     }
-    void Tap(engine::GameObject& o) {
-        auto p = engine::RectTransformUtility::ScreenCenterOf(o);
-        ASSERT_TRUE(p);
-        engine::Input::BeginFrame();
-        engine::Input::PushPointer(engine::PointerPhase::Down, p->x, p->y, 0);
-        scene_->Tick(1.0 / 60);
-        engine::Input::BeginFrame();
-        engine::Input::PushPointer(engine::PointerPhase::Up, p->x, p->y, 0);
-        scene_->Tick(1.0 / 60);
-    }
+    void Tap(engine::GameObject& o) { ScreensFixture::Tap(&o); }
     float Click1Y() { return Obj("Click1")->GetTransform()->LocalPosition().y; }
-
-    engine::LogCapture log;
-    test::TempDir dir;
-    engine::SettingsStore store{dir.path() / "settings.json"};
-    engine::NullPlatform platform_{{}};
-    std::unique_ptr<engine::Scene> scene_;
-    std::filesystem::path oldContent_;
 };
 
 TEST_F(TestUITest, ShowsOnItsCanvasAndAnimatesButtonOneDown) {

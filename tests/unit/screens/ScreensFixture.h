@@ -1,13 +1,12 @@
 #pragma once
-// The game's scene with the developer scene "screens", headless on a stepped clock (1/60 s a
-// frame): open screens, tap their objects by path, read what they show.
+// The game's scene with a developer scene ("screens" unless a fixture names another), headless on
+// a stepped clock (1/60 s a frame): open screens, tap their objects by path, read what they show.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/assets/AssetLoadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -16,19 +15,17 @@
 #include "engine/system/Log.h"
 #include "engine/system/Settings.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "framework/messaging/Scheduler.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/GameEntry.h"
-#include "resources/AssetBundleManager.h"
-#include "resources/AsyncOperationManager.h"
-#include "resources/ObjectManager.h"
-#include "resources/ResourceManager.h"
+#include "support/GameServices.h"
 #include "support/TempDir.h"
 
 namespace test {
 
 class ScreensFixture : public ::testing::Test {
 protected:
+    // The developer scene the game starts in.
+    virtual std::string DeveloperScene() const { return "screens"; }
     void SetUp() override {
         engine::Time::Reset();
         engine::Input::Reset();
@@ -38,19 +35,14 @@ protected:
         scene_ = std::make_unique<engine::Scene>();
         GameEntry::Options o;
         o.headless = true;
-        o.developerScene = "screens";
+        o.developerScene = DeveloperScene();
         ASSERT_TRUE(GameEntry::Start(*scene_, platform_, o, nullptr));
         Frames(1);
     }
     void TearDown() override {
         GameEntry::Stop(*scene_);
         scene_.reset();
-        ABSystem::ObjectManager::DestroyInstance();
-        ABSystem::ResourceManager::DestroyInstance();
-        ABSystem::AssetBundleManager::DestroyInstance();
-        ABSystem::AsyncOperationManager::DestroyDetached();
-        engine::AssetLoadQueue::Clear();
-        Scheduler::Instance().Clear();
+        ReleaseGameServices();
         engine::Input::Reset();
         engine::Time::Reset();
         engine::Settings::Use(nullptr);
