@@ -126,6 +126,22 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             return fail("unexpected \"" + extra + "\"");
         for (size_t i = first; i < script.events_.size(); ++i) script.events_[i].line = lineNo;
     }
+    // A game command waits for the touches of the lines above it: a tap's release two frames after
+    // its press would otherwise sort behind a command of the next frame, which may wait for what
+    // that release does (the banner's tap, say) and so for ever.
+    uint64_t earlierEnd = 0;
+    for (size_t i = 0; i < script.events_.size();) {
+        const int line = script.events_[i].line;
+        size_t j = i;
+        uint64_t lineEnd = 0;
+        for (; j < script.events_.size() && script.events_[j].line == line; ++j) {
+            ScriptedEvent& e = script.events_[j];
+            if (e.command && e.frame < earlierEnd) e.frame = earlierEnd;
+            lineEnd = std::max(lineEnd, e.frame);
+        }
+        earlierEnd = std::max(earlierEnd, lineEnd);
+        i = j;
+    }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
     return script;

@@ -27,7 +27,8 @@
 //                          through the board camera; the line ends after the up. A cell that did
 //                          not join as listed is named in a warning; a bad cell stops the parse.
 // While a game command waits, every later line waits too; when it is taken, the later lines run
-// as many frames later as it waited, in order. Scripts without game commands run as before.
+// as many frames later as it waited, in order. A game command also waits for the touches of the
+// lines above it (a tap's release comes first). Scripts without game commands run as before.
 // Lines that never ran are named in a warning at the end of the run.
 //
 // Frames count from 1 (the first frame the game runs).

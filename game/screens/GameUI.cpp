@@ -1,5 +1,7 @@
 #include "screens/GameUI.h"
 
+#include "engine/ui/CanvasGroup.h"
+
 #include "Config/CurveConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
@@ -274,6 +276,7 @@ void GameUI::OnShowLevelName() {
         return;
     }
     SetActive(Gobj_LevelNameBG, true);
+    SetBannerCatchesTouches(true);
     if (!panel) return;
     _bannerTweener.Kill();
     panel->SetAnchoredPosition({0, kBannerY});
@@ -304,11 +307,17 @@ void GameUI::OnLevelNameClicked() {
 
 void GameUI::LeaveBanner() {
     _bannerLeaving = true;
+    SetBannerCatchesTouches(false);  // the board is the player's from the tap on
     engine::RectTransform* panel = Gobj_LevelNameBG_BG.Get();
     _bannerTweener.Kill();
     if (!panel) return;
     _bannerTweener = engine::Tween::AnchorPos(*panel, {0, -kBannerY}, kBannerOutSeconds).SetLink(ShownLife()).OnComplete([this] { OnBannerOut(); });
     if (CurveConfig* curves = CurveConfig::Instance()) _bannerTweener.SetEase(curves->LevelNameExit);
+}
+
+void GameUI::SetBannerCatchesTouches(bool on) {
+    if (engine::GameObject* banner = Gobj_LevelNameBG.Get())
+        if (auto* group = banner->GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = on;
 }
 
 void GameUI::OnBannerOut() {

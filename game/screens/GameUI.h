@@ -101,6 +101,7 @@ private:
     void BindGuideHooks();
     void OnLevelNameClicked();
     void LeaveBanner();
+    void SetBannerCatchesTouches(bool on);
     void OnBannerOut();
 
     int closeSettingGuide = 1;

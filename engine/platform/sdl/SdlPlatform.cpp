@@ -26,7 +26,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const PlatformConfig& config, s
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    p->lastFrame_ = Clock::Get().MonotonicSeconds();
+    p->lastFrame_ = p->pace_.MonotonicSeconds();
     Log::Info(std::string("window opened on the video driver ") + SDL_GetCurrentVideoDriver());
     return p;
 }
@@ -96,10 +96,10 @@ int SdlPlatform::Height() const {
 
 void SdlPlatform::WaitFrame(double seconds) {
     const double target = lastFrame_ + seconds;
-    double now = Clock::Get().MonotonicSeconds();
+    double now = pace_.MonotonicSeconds();
     if (now < target) {
         SDL_Delay(static_cast<Uint32>((target - now) * 1000.0));
-        now = Clock::Get().MonotonicSeconds();
+        now = pace_.MonotonicSeconds();
     }
     // After a long stall do not try to catch up.
     lastFrame_ = now - target > seconds ? now : target;

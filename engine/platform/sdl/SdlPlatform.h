@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/platform/Platform.h"
+#include "engine/system/Clock.h"
 
 struct SDL_Window;
 
@@ -26,6 +27,9 @@ public:
 private:
     SdlPlatform() = default;
     SDL_Window* window_ = nullptr;
+    // Frame pacing is about real time: the game's clock may be a stepped one (--clock) that
+    // moves only with the frames.
+    SystemClock pace_;
     double lastFrame_ = 0.0;
     bool minimised_ = false;
 };

@@ -3,6 +3,8 @@
 // what catches touches.
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasGroup.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -351,7 +353,11 @@ TEST_F(HudTest, BannerSlidesInWaitsForATapAndSlidesOut) {
     EXPECT_EQ(Report()["settingOn"], false);
     Tap(Obj(kG, "LevelNameBG"));
     EXPECT_EQ(sent, std::vector<std::string>{"start"}) << "the start goes out as the banner leaves";
-    Tap(Obj(kG, "LevelNameBG"));  // a second tap while leaving starts nothing more
+    // While it leaves, the banner lets touches through to the board beneath (a draw may start at
+    // once), so a second tap cannot start the level again.
+    auto* group = Get<engine::CanvasGroup>(kG, "LevelNameBG");
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->blocksRaycasts);
     EXPECT_EQ(sent.size(), 1u);
     Seconds(0.1);
     const float mid = BannerPos().y;
