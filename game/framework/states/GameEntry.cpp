@@ -33,6 +33,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
+#include "units/EnemyRecords.h"
 #include "screens/PopupWidgets.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/PlatformServices.h"
@@ -101,6 +102,8 @@ void BuildScene(engine::Scene& scene, bool runsGame) {
 }  // namespace
 
 bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std::string* error) {
+    // The report's enemies are those of this run.
+    GameLogic::EnemyRecords::Run().Clear();
     const DeveloperScene* developer = nullptr;
     if (!options.developerScene.empty()) {
         developer = FindDeveloperScene(options.developerScene);
@@ -148,6 +151,7 @@ nlohmann::json Report(engine::Scene&) {
     GameLogic::BoardReport(report);
     report["sdk"] = PlatformServices::Report();
     report["hud"] = HudReport();
+    report["enemies"] = GameLogic::EnemyRecords::Run().Report();
     if (nlohmann::json map = LevelUI::MapReport(); !map.is_null()) report["levelMap"] = std::move(map);
     return report;
 }
