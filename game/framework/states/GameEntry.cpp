@@ -37,6 +37,7 @@
 #include "screens/PopupWidgets.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/PlatformServices.h"
+#include "platform/RewardADBtnHandler.h"
 #include "screens/HudReport.h"
 #include "screens/HudWidgets.h"
 #include "screens/LevelUI.h"
@@ -152,6 +153,7 @@ nlohmann::json Report(engine::Scene&) {
     report["sdk"] = PlatformServices::Report();
     report["hud"] = HudReport();
     report["enemies"] = GameLogic::EnemyRecords::Run().Report();
+    report["ads"] = RewardADBtnHandler::Report();
     if (nlohmann::json map = LevelUI::MapReport(); !map.is_null()) report["levelMap"] = std::move(map);
     return report;
 }
