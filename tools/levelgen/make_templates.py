@@ -250,6 +250,62 @@ def marker(name, art):
     return node(name, [], [node("Sprite", [sprite(art, layer=BOTTOM, order=1)], scale=(0.9, 0.9, 1))])
 
 
+# ---- the drawn path (arrows, end marker, effect icon)
+
+def select_arrow():
+    return node("SelectArrow", [sprite("line_arrow", layer=TOP, order=20)], scale=(0.65, 0.65, 1))
+
+
+def select_rect():
+    """The end marker: hidden, shown (gold frame) and the door look (green frame) by the bools
+    "isShow" and "isDoor"; the attack number on a dark badge."""
+    def look(color, shown):
+        return {"length": 0.2, "loop": False,
+                "curves": [{"path": "Frame", "property": "active", "keys": [[0, 1 if shown else 0]]},
+                           {"path": "Badge", "property": "active", "keys": [[0, 1 if shown else 0]]},
+                           {"path": "Txt_Atk", "property": "active", "keys": [[0, 1 if shown else 0]]},
+                           {"path": "Frame", "property": "scale.x", "keys": [[0, 1.15], [0.2, 1.0]]},
+                           {"path": "Frame", "property": "scale.y", "keys": [[0, 1.15], [0.2, 1.0]]}],
+                "sprites": [], "colors": color}
+    hide = {"length": 0.1, "loop": False,
+            "curves": [{"path": "Frame", "property": "active", "keys": [[0, 0]]},
+                       {"path": "Badge", "property": "active", "keys": [[0, 0]]},
+                       {"path": "Txt_Atk", "property": "active", "keys": [[0, 0]]}]}
+    show = look(None, True)
+    door = look(None, True)
+    for c in (show, door):
+        del c["sprites"]
+        del c["colors"]
+    door["curves"] = door["curves"] + [{"path": "Door", "property": "active", "keys": [[0, 1]]}]
+    show["curves"] = show["curves"] + [{"path": "Door", "property": "active", "keys": [[0, 0]]}]
+    hide["curves"] = hide["curves"] + [{"path": "Door", "property": "active", "keys": [[0, 0]]}]
+    ctrl = {"parameters": {"isShow": "bool", "isDoor": "bool"}, "defaultState": "hide",
+            "clips": {"hide": hide, "show": show, "door": door},
+            "states": [
+                {"name": "hide", "clip": "hide", "transitions": [
+                    {"to": "door", "when": [{"bool": "isShow", "value": True}, {"bool": "isDoor", "value": True}]},
+                    {"to": "show", "when": [{"bool": "isShow", "value": True}]}]},
+                {"name": "show", "clip": "show", "transitions": [
+                    {"to": "hide", "when": [{"bool": "isShow", "value": False}]},
+                    {"to": "door", "when": [{"bool": "isDoor", "value": True}]}]},
+                {"name": "door", "clip": "door", "transitions": [
+                    {"to": "hide", "when": [{"bool": "isShow", "value": False}]},
+                    {"to": "show", "when": [{"bool": "isDoor", "value": False}]}]}]}
+    label = node("Txt_Atk", [{"type": "TextMesh", "fields": {"text": "", "fontSize": 40, "characterSize": 0.1, "anchor": "MiddleCenter",
+                                                             "alignment": "Center", "color": "#FFFFFFFF", "bold": True,
+                                                             "sortingLayerName": TOP, "sortingOrder": 27}}], position=(0.42, 0.42, 0))
+    return node("SelectRect", [{"type": "Animator", "fields": {"controller": ctrl, "atlas": ATLAS, "atlasAsset": ATLAS_ASSET}}], [
+        node("Frame", [sprite("select_rect", layer=TOP, order=25, color="#FFD54FFF")], active=False),
+        node("Door", [sprite("select_rect", layer=TOP, order=25, color="#66BB6AFF")], scale=(1.1, 1.1, 1), active=False),
+        node("Badge", [sprite("select_badge", layer=TOP, order=26)], position=(0.42, 0.42, 0), scale=(0.7, 0.7, 1), active=False),
+        label,
+    ])
+
+
+def select_tip_icon():
+    return node("SelectTipIcon", [], [node("Sprite", [sprite("tip_atkdown", layer=TOP, order=28)], scale=(0.6, 0.6, 1))])
+
+
 def main():
     for n in range(1, 5):
         write(MONSTER, "Color%d" % n, goblin(n))
@@ -281,6 +337,9 @@ def main():
     }
     for name, (art, color, size) in effects.items():
         write(LEVEL, name, effect(name, art, color, size))
+    write(LEVEL, "SelectArrow", select_arrow())
+    write(LEVEL, "SelectRect", select_rect())
+    write(LEVEL, "SelectTipIcon", select_tip_icon())
     print("wrote the board templates to", MONSTER, "and", LEVEL)
 
 

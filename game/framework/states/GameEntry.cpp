@@ -34,6 +34,9 @@
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
 #include "units/EnemyRecords.h"
+#include "board/SelectionLineAnimator.h"
+#include "board/SelectionLineEffectTip.h"
+#include "board/SelectionLineSound.h"
 #include "screens/PopupWidgets.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/PlatformServices.h"
@@ -90,7 +93,11 @@ void BuildScene(engine::Scene& scene, bool runsGame) {
     scene.CreateObject("CurveConfig", main)->AddComponent<CurveConfig>();
     BuildUIRoot(scene);
     GameLogic::BuildBoardRoot(scene);
-    scene.CreateObject("SelectionLine");
+    // The drawn path's arrows and marker, effect icons and sounds follow the path singleton.
+    engine::GameObject* selectionLine = scene.CreateObject("SelectionLine");
+    selectionLine->AddComponent<GameLogic::SelectionLineAnimator>();
+    selectionLine->AddComponent<GameLogic::SelectionLineEffectTip>();
+    selectionLine->AddComponent<GameLogic::SelectionLineSound>();
     engine::GameObject* boardCamera = scene.CreateObject("Main Camera");
     boardCamera->SetTag("MainCamera");
     boardCamera->GetTransform()->SetLocalPosition({0, 0, -10});
