@@ -96,7 +96,9 @@ std::optional<SelectionLineData> SelectionLineData::Parse(const json& doc, std::
 SelectionLineData SelectionLineData::Load(const Config::TextSource& source) {
     const auto text = source(ResourceName);
     if (!text) {
-        engine::Log::Error(std::string("Tuning values missing: ") + ResourceName + " (defaults used)");
+        // The content check refuses a data directory without them; a bare scene (tests) runs on
+        // the defaults.
+        engine::Log::Warning(std::string("Tuning values missing: ") + ResourceName + " (defaults used)");
         return SelectionLineData{};
     }
     std::vector<std::string> errors;

@@ -34,6 +34,7 @@
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
 #include "units/EnemyRecords.h"
+#include "board/BoardCamera.h"
 #include "board/SelectionLineAnimator.h"
 #include "board/SelectionLineEffectTip.h"
 #include "board/SelectionLineSound.h"
@@ -161,6 +162,7 @@ nlohmann::json Report(engine::Scene&) {
     report["hud"] = HudReport();
     report["enemies"] = GameLogic::EnemyRecords::Run().Report();
     report["ads"] = RewardADBtnHandler::Report();
+    report["camera"] = GameLogic::BoardCamera::Report();
     if (nlohmann::json map = LevelUI::MapReport(); !map.is_null()) report["levelMap"] = std::move(map);
     return report;
 }
