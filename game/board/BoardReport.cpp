@@ -1,5 +1,6 @@
 #include "board/BoardReport.h"
 
+#include "board/HitEffectPiece.h"
 #include "board/SelectionLineAnimator.h"
 #include "board/SelectionLineEffectTip.h"
 #include "engine/core/GameObject.h"
@@ -69,6 +70,8 @@ void BoardReport(nlohmann::json& report) {
     visuals["arrows"] = 0;
     visuals["marker"] = nlohmann::json::object({{"shown", false}, {"door", false}, {"text", ""}});
     visuals["effectIcons"] = 0;
+    visuals["debris"] = HitEffectPiece::Active();
+    visuals["debrisMax"] = HitEffectPiece::MostActive();
     if (engine::Scene* scene = engine::Scene::Current())
         if (engine::GameObject* obj = scene->FindByName("SelectionLine")) {
             if (const auto* animator = obj->GetComponent<SelectionLineAnimator>()) {

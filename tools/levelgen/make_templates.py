@@ -246,6 +246,25 @@ def effect(name, art, color, size=1.0, layer=TOP):
     return node(name, [animator({"play": burst}, "play")], [node("Sprite", [sprite(art, layer=layer, order=50, color=color)])])
 
 
+def debris_node(name, color, count=6, art="fx_debris", speed=(5, 14), fade=True, at=""):
+    """A debris burst: a HitEffectSimulator with its first fragment ("Piece"); the fragments are
+    tinted copies of one small sprite; the default direction table (all nine sign combinations).
+    `at` is the node's path below the template's root (references are written from the root)."""
+    piece_fields = {"DisappearType": 0 if fade else 1, "LifeTime": 1.0, "FadeDuration": 0.3, "FadeDelay": 0.15}
+    rows = []
+    table = [((-1, 0), (-1, 1), 1), ((-1, 1), (-1, 1), 0), ((0, 1), (0, 1), 0), ((1, 1), (1, 1), 0), ((1, 0), (1, 1), 1),
+             ((1, -1), (1, 1), 1), ((0, -1), (0, 1), 1), ((-1, -1), (-1, 1), 1), ((0, 0), (0, 1), 2)]
+    for hit, vel, land in table:
+        rows.append({"HitDir": list(hit), "VelocityDir": list(vel), "LandArea": land, "HitRange": 0.6, "SpeedRange": list(speed), "Gravity": 30})
+    sim = {"type": "HitEffectSimulator", "fields": {
+        "OriginalItem": {"$ref": at + "Piece", "component": "HitEffectPiece"},
+        "Border": [-5.5, -6.5, 5.5, 8.0], "PieceList": [ATLAS + "/" + art], "PieceCount": count,
+        "ScaleRange": [0.25, 0.45], "RotateSpeedRange": [20, 60], "JumpCountRange": [1, 4],
+        "CollideWallDecrease": 0.5, "CollideFloorDecrease": 0.5, "HitDirInfos": rows}}
+    return node(name, [sim], [node("Piece", [sprite(art, layer=TOP, order=55, color=color), {"type": "HitEffectPiece", "fields": piece_fields}],
+                                   active=False)])
+
+
 def marker(name, art):
     return node(name, [], [node("Sprite", [sprite(art, layer=BOTTOM, order=1)], scale=(0.9, 0.9, 1))])
 
@@ -330,13 +349,21 @@ def main():
     write(LEVEL, "Bg_Snow", background("Bg_Snow", "bg_snow"))
     effects = {
         "Eff_Stone": ("fx_debris", "#9E9E9EFF", 1.0), "Eff_Wood": ("fx_debris", "#8D5A2BFF", 1.0), "Eff_Ice": ("fx_debris", "#B3E5FCFF", 1.0),
-        "Eff_Anger": ("fx_ring", "#FF1744FF", 0.8), "Eff_BaZha2": ("fx_star", "#FF7043FF", 1.2), "Eff_Stars": ("fx_star", "#FFEE58FF", 0.6),
+        "Eff_Anger": ("fx_ring", "#FF1744FF", 0.8), "Eff_BaZha2": ("fx_star", "#FF7043FF", 1.2),
         "Eff_PlayerEnter": ("fx_ring", "#FFFFFFFF", 1.5), "Eff_DoorOpen": ("fx_ring", "#FFD54FFF", 2.0),
         "Eff_DoorBroken": ("fx_debris", "#FFD54FFF", 2.0), "Eff_AtkUp": ("fx_star", "#66BB6AFF", 0.8), "Eff_AtkDown": ("fx_star", "#EF5350FF", 0.8),
         "Eff_baoshi_posui": ("fx_star", "#4FC3F7FF", 1.0),
     }
+    debris_of = {"Eff_Stone": "#BDBDBDFF", "Eff_Wood": "#A1662FFF", "Eff_Ice": "#B3E5FCFF", "Eff_DoorOpen": "#FFD54FFF",
+                 "Eff_DoorBroken": "#8D6E63FF", "Eff_PlayerEnter": "#E3F2FDFF"}
     for name, (art, color, size) in effects.items():
-        write(LEVEL, name, effect(name, art, color, size))
+        e = effect(name, art, color, size)
+        if name in debris_of:
+            # The flash and, beside it, the debris that flies from it.
+            e["children"].append(debris_node("Debris", debris_of[name], 8 if name.startswith("Eff_Door") else 6, at="Debris/"))
+        write(LEVEL, name, e)
+    # Every hit's debris (the level pool's hit pool): gold chips.
+    write(LEVEL, "Eff_Stars", debris_node("Eff_Stars", "#FFEE58FF", 5, art="fx_star", speed=(4, 10)))
     write(LEVEL, "SelectArrow", select_arrow())
     write(LEVEL, "SelectRect", select_rect())
     write(LEVEL, "SelectTipIcon", select_tip_icon())

@@ -35,6 +35,8 @@
 #include "units/anim/UnitAnimComponents.h"
 #include "units/EnemyRecords.h"
 #include "board/BoardCamera.h"
+#include "board/EffectRecycle.h"
+#include "board/HitEffectPiece.h"
 #include "board/SelectionLineAnimator.h"
 #include "board/SelectionLineEffectTip.h"
 #include "board/SelectionLineSound.h"
@@ -113,6 +115,7 @@ void BuildScene(engine::Scene& scene, bool runsGame) {
 bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std::string* error) {
     // The report's enemies are those of this run.
     GameLogic::EnemyRecords::Run().Clear();
+    GameLogic::HitEffectPiece::ResetCounts();
     const DeveloperScene* developer = nullptr;
     if (!options.developerScene.empty()) {
         developer = FindDeveloperScene(options.developerScene);
@@ -131,6 +134,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     engine::RegisterEngineComponents();
     RegisterUIWidgets();
     GameLogic::RegisterUnitAnimComponents();
+    GameLogic::RegisterBoardEffectComponents();
     RegisterPopupWidgets();
     InitState::StartLevel = options.startLevel;
     RegisterHudWidgets();
