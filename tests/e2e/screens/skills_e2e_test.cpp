@@ -91,6 +91,23 @@ TEST_F(SkillsEndToEnd, ThePeachSwordAimedFromTheBarStrikesAndTheRoundGoesOn) {
     EXPECT_LT(b.Count(100, 505, 115, 710, ring), 10) << "reach closed";
 }
 
+TEST_F(SkillsEndToEnd, TheTreasuredSwordDashesAlongATouchedLine) {
+    SetUpProgress({"Weapons", "GuideDone"});
+    // Level 2's hero stands at cell 1,2 (x 203, y 610 in the 540 x 960 window); the touch is three
+    // cells above it, then the fight.
+    std::string script = std::string("200 tap-object ") + kGame + "LevelNameBG\n380 tap-object " + kGame +
+                         "Content/Equipment/Equipment2\n400 tap 203 415\n420 tap-object " + kGame + "Content/SelectTip/Fight\n";
+    const auto r = Run({"--headless", "--level", "2", "--seed", "1", "--frames", "700"}, script, "dash");
+    ASSERT_TRUE(r["hud"].is_object()) << r.dump(2);
+    EXPECT_EQ(r["hud"]["equipment"][1]["id"], 102);
+    EXPECT_EQ(r["hud"]["equipment"][1]["count"], "2/3");
+    EXPECT_EQ(r["hud"]["equipment"][1]["aimed"], false);
+    EXPECT_EQ(r["level"]["round"], 1);
+    EXPECT_EQ(r["level"]["roundState"], "PlayerDraw");
+    for (const auto& e : r["log"]["errors"])  // at most the pickup overlay, while it is not built
+        EXPECT_NE(e.get<std::string>().find("InGameSourceUI"), std::string::npos) << e;
+}
+
 TEST_F(SkillsEndToEnd, TheArmedShovelChargesOnAHeroOnlyFight) {
     SetUpProgress({"Weapons", "GuideDone"});
     const auto r = Level({{380, "Content/Equipment/Equipment3"}, {420, "Content/SelectTip/Fight"}}, {"--headless"}, "shovel");
