@@ -398,6 +398,9 @@ TEST_F(SkillsTest, ADashKillingEveryPieceEndsOnTheLastCellASurvivorSendsTheHeroB
         if (row.touch.y > 0 && row.touch.x == 0) EXPECT_LT(hero->Trans->LocalScale().x, 0.0f);  // facing right: mirrored
         ASSERT_TRUE(RunUntilDrawing());
         EXPECT_EQ(hero->Slot, At(row.heroEnds.x, row.heroEnds.y));
+        // Drawing again starts from where the hero stands now.
+        ASSERT_FALSE(SelectionLine::Instance().SlotList().empty());
+        EXPECT_EQ(SelectionLine::Instance().SlotList().front(), hero->Slot);
         const engine::Vector3 pos = hero->Trans->LocalPosition();
         EXPECT_FLOAT_EQ(pos.x, hero->Slot->Position.x);
         EXPECT_FLOAT_EQ(pos.y, hero->Slot->Position.y);
