@@ -559,4 +559,22 @@ TEST_F(SkillsTest, AnEffectArrivingAfterTheSwordsExitIsNotKeptAndAStoppedDashGoe
     EXPECT_TRUE(completed.empty());
 }
 
+TEST_F(SkillsTest, ADashWhoseStartClipOutlivesItsEntryNeverBegins) {
+    PutHero(0, 0);
+    BlockUnit* b = PutBlock(0, 1, 1);
+    StartPlay();
+    Use(102);
+    std::string tip;
+    State<PState_TreasuredSword>(EBDStateID::TreasuredSword)->JudgeSelectFunc(At(0, 3), tip);
+    Fight();
+    Run(0.1f);  // the start clip runs 0.2 s
+    play->Exit();
+    const engine::Vector3 before = hero->Trans->LocalPosition();
+    Run(1.0f);
+    EXPECT_EQ(hero->Slot, At(0, 0));
+    EXPECT_FLOAT_EQ(hero->Trans->LocalPosition().x, before.x);
+    EXPECT_EQ(b->CurHp, 1);
+    EXPECT_TRUE(completed.empty());
+}
+
 }  // namespace
