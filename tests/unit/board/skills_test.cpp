@@ -241,6 +241,31 @@ TEST_F(SkillsTest, EachSkillWeaponEntersItsStateAndAnyOtherIdIsLoggedAndIgnored)
     EXPECT_EQ(InnerState(), EBDStateID::PeachSword);
 }
 
+// ---- the reach overlay
+
+TEST_F(SkillsTest, TheReachKeepsOnBoardCellsAndReusesItsTiles) {
+    RangeDisplayer* ranges = Ranges();
+    ASSERT_TRUE(ranges);
+    EXPECT_EQ(ranges->GetGameObject()->GetParent(), root);
+    const std::vector<NodeIndex> ring = {{1, -1}, {1, 0}, {1, 1}, {0, -1}, {0, 1}, {-1, -1}, {-1, 0}, {-1, 1}};
+    auto shown = [&] {
+        int n = 0;
+        engine::GameObject* obj = ranges->GetGameObject();
+        for (int i = 0; i < obj->ChildCount(); ++i) n += obj->GetChild(i)->ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    ranges->ShowRange(At(3, 3)->Position, {3, 3}, ring, ERangeColor::White);
+    EXPECT_EQ(ranges->ItemCount(), 8u);
+    EXPECT_EQ(shown(), 8);
+    ranges->ShowRange(At(0, 0)->Position, {0, 0}, ring, ERangeColor::White);
+    EXPECT_EQ(ranges->AvailableList(), (std::vector<NodeIndex>{{1, 0}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(ranges->ItemCount(), 8u);  // reused, the rest hidden
+    EXPECT_EQ(shown(), 3);
+    ranges->CloseRange();
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(ranges->AvailableList().empty());
+}
+
 // ---- peach sword
 
 TEST_F(SkillsTest, ThePeachSwordHitsEveryPieceAroundTheHeroAtEachAttackEventInCornerAndCentre) {
