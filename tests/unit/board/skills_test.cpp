@@ -420,7 +420,9 @@ TEST_F(SkillsTest, ADashKillingEveryPieceEndsOnTheLastCellASurvivorSendsTheHeroB
         Fight();
         EXPECT_EQ(commits, 1);
         EXPECT_EQ(Durability(102), 2);
-        if (row.touch.y > 0 && row.touch.x == 0) EXPECT_LT(hero->Trans->LocalScale().x, 0.0f);  // facing right: mirrored
+        if (row.touch.y > 0 && row.touch.x == 0) {
+            EXPECT_LT(hero->Trans->LocalScale().x, 0.0f);  // facing right: mirrored
+        }
         ASSERT_TRUE(RunUntilDrawing());
         EXPECT_EQ(hero->Slot, At(row.heroEnds.x, row.heroEnds.y));
         // Drawing again starts from where the hero stands now.
