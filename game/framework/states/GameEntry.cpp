@@ -37,6 +37,7 @@
 #include "platform/InlandSdkTools.h"
 #include "platform/PlatformServices.h"
 #include "screens/HudReport.h"
+#include "screens/SettlementReport.h"
 #include "screens/HudWidgets.h"
 #include "screens/LevelUI.h"
 #include "screens/MenuScreenWidgets.h"
@@ -148,6 +149,7 @@ nlohmann::json Report(engine::Scene&) {
     GameLogic::BoardReport(report);
     report["sdk"] = PlatformServices::Report();
     report["hud"] = HudReport();
+    report["settlement"] = SettlementReport();
     if (nlohmann::json map = LevelUI::MapReport(); !map.is_null()) report["levelMap"] = std::move(map);
     return report;
 }
