@@ -148,7 +148,7 @@ def failed():
 
 def settlement_ui():
     return node("SettlementUI", FULL, [], [
-        node("Mask", FULL, [image("white", "#000000B4", raycast=True)]),
+        node("Mask", FULL, [image("white", "#000000D8", raycast=True)]),
         node("Content", FULL, [], [
             success(),
             failed(),
