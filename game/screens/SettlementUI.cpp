@@ -231,22 +231,8 @@ void SettlementUI::ShowAwards(const std::vector<ResDrop>& materials, uint32_t ch
 
 SettlementAwardItem* SettlementUI::RowAt(size_t i) { return ScreenCellAt(_awardList, Gobj_SettlementAwardItem.Get(), i, NAME); }
 
-// Lines of kColumns rows from the top of the list, each line centred; the list is as tall as its lines.
 void SettlementUI::PlaceRows(size_t shown) {
-    const size_t lines = (shown + kColumns - 1) / kColumns;
-    for (size_t k = 0; k < shown && k < _awardList.size(); ++k) {
-        SettlementAwardItem* row = _awardList[k].Get();
-        auto* rt = row ? row->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
-        if (!rt) continue;
-        const size_t line = k / kColumns;
-        const size_t onLine = line + 1 < lines ? kColumns : shown - line * kColumns;
-        const float x = (static_cast<float>(k % kColumns) - (static_cast<float>(onLine) - 1.0f) / 2.0f) * kCellWidth;
-        rt->SetAnchoredPosition({x, -(static_cast<float>(line) + 0.5f) * kCellHeight});
-    }
-    engine::GameObject* tpl = Gobj_SettlementAwardItem.Get();
-    engine::GameObject* content = tpl ? tpl->GetParent() : nullptr;
-    if (auto* rt = content ? content->GetComponent<engine::RectTransform>() : nullptr)
-        rt->SetSizeDelta({rt->SizeDelta().x, static_cast<float>(lines) * kCellHeight});
+    PlaceCellsInLines(_awardList, shown, Gobj_SettlementAwardItem.Get(), kColumns, kCellWidth, kCellHeight);
 }
 
 // ---- buttons and the guide

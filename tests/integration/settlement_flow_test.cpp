@@ -8,6 +8,7 @@
 #include "board/LevelControl.h"
 #include "board/LevelManager.h"
 #include "board/SourceDropHandler.h"
+#include "engine/ui/Text.h"
 #include "framework/states/AppStates.h"
 #include "framework/states/GameState.h"
 #include "progress/PlayerData.h"
@@ -74,6 +75,11 @@ TEST_F(SettlementFlow, EachButtonOfAWinLeadsWhereItSays) {
         if (c.level) {
             EXPECT_EQ(LevelManager::Instance().CurLevelID, c.level) << c.button;
             EXPECT_EQ(Ctrl().CurLevelState(), ETrans_LvState::Start) << c.button << ": the level starts again at its banner";
+            for (int i = 0; i < 600 && !Active("GameUI", "LevelNameBG"); ++i) Frames(1);
+            EXPECT_TRUE(Active("GameUI", "LevelNameBG")) << c.button << ": the banner waits for its tap";
+            auto* name = Get<engine::Text>("GameUI", "LevelNameBG/BG/LevelName");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->GetText(), "关卡 " + std::to_string(c.level)) << c.button;
         }
         if (std::string(c.showing) == "LevelUI") {
             EXPECT_FALSE(Showing("MenuUI"));

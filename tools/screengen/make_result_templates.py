@@ -2,50 +2,8 @@
 """Writes the level result screen "SettlementUI" and the end-of-game screen "GameEndUI" into
 content/ABResource/Prefab/UI/. Run from the repository root after changing the layout here; the
 written files are committed. Laid out for the 1080 x 1920 portrait reference screen."""
-import json
-import os
-
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "ABResource", "Prefab", "UI")
-
-
-def rt(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(100, 100), pivot=None):
-    r = {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def node(name, rect, components=(), children=(), active=True):
-    n = {"name": name, "layer": 5, "rectTransform": rect}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = list(components)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def image(sprite=None, color=None, raycast=False, sliced=False):
-    f = {"raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = "UIAtlas/" + sprite
-    if color:
-        f["color"] = color
-    if sliced:
-        f["type"] = "Sliced"
-        f["border"] = [12, 12, 12, 12]
-    return {"type": "Image", "fields": f}
-
-
-def text(value, size=44, color="#FFFFFFFF", align="MiddleCenter", bold=False):
-    f = {"text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
-    if bold:
-        f["bold"] = True
-    return {"type": "Text", "fields": f}
+# The layout helpers are the menu generator's.
+from make_map_templates import FULL, image, node, rt, text, write
 
 
 def button(name, rect, label, sprite="btn_blue", size=48, active=True):
@@ -59,12 +17,6 @@ def ref(path, component):
 
 def scale_clip(path, length, start, end=1.0):
     return {"length": length, "curves": [{"path": path, "property": "scale." + axis, "keys": [[0, start], [length, end]]} for axis in ("x", "y")]}
-
-
-def write(name, root):
-    with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
-        json.dump(root, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 # ---- SettlementUI
