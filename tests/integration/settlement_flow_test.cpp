@@ -112,6 +112,7 @@ TEST_F(SettlementFlow, TheLastLevelsWinOpensTheEndScreenWhichKeepsTheHaulOnce) {
     ASSERT_NE(drops, nullptr);
     drops->PickSourceList.push_back(SourceInfo::New(2, 4));
     Ctrl().CurPickChestID = 1;
+    EXPECT_EQ(Ctrl().CurPickSourceList(), (std::vector<ResDrop>{{2, 4}})) << "the haul as the drop handler keeps it";
     Win("GameEndUI");
     EXPECT_FALSE(Showing("SettlementUI"));
     EXPECT_EQ(Player().GetSourceNum(2), stone + 4);
