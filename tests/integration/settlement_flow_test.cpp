@@ -3,7 +3,9 @@
 // the level list); the last level's win opens the end-of-game screen, which keeps the haul once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "board/LevelControl.h"
 #include "board/LevelManager.h"
@@ -12,6 +14,7 @@
 #include "framework/states/AppStates.h"
 #include "framework/states/GameState.h"
 #include "progress/PlayerData.h"
+#include "progress/ProgressLinks.h"
 #include "tutorial/GuideLineManager.h"
 #include "unit/screens/MenuScreensFixture.h"
 #include "units/SourceInfo.h"
@@ -33,7 +36,16 @@ protected:
         GuideLineManager::Instance().curGuideLineID = GuideLineID::End;
         Frames(5);
         ASSERT_EQ(GameState::CurStateName(), MenuState::NAME);
+        ProgressLinks::SetLevelAnalyticsSink([this](std::string_view event, int level, std::string_view text, bool) {
+            analytics.push_back(std::string(event) + ":" + std::to_string(level) + ":" + std::string(text));
+        });
     }
+    void TearDown() override {
+        ProgressLinks::SetLevelAnalyticsSink(nullptr);
+        MenuScreensFixture::TearDown();
+    }
+    bool Sent(const std::string& line) const { return std::find(analytics.begin(), analytics.end(), line) != analytics.end(); }
+    std::vector<std::string> analytics;
     GameLogic::LevelControl& Ctrl() { return *LevelManager::Instance().LvCtrl_Current(); }
     void StartLevel(int id) {
         LevelManager::Instance().SetLevelIDToStartLevel(GameLogic::ELevelMode::Normal, id);
@@ -57,13 +69,15 @@ TEST_F(SettlementFlow, EachButtonOfAWinLeadsWhereItSays) {
         const char* state;
         int level;            // the level then being played, 0 when none
         const char* showing;  // the screen then showing
+        const char* sent;     // a level event the button sends, "" for none
     } cases[] = {
-        {"BtnSuccess/Next", FightState::NAME, 3, "GameUI"},
-        {"BtnSuccess/RestartSuccess", FightState::NAME, 2, "GameUI"},
-        {"BtnSuccess/HomeSuccess", MenuState::NAME, 0, "MenuUI"},
-        {"ReturnLevellist", MenuState::NAME, 0, "LevelUI"},
+        {"BtnSuccess/Next", FightState::NAME, 3, "GameUI", "LevelStart:3:success_next"},
+        {"BtnSuccess/RestartSuccess", FightState::NAME, 2, "GameUI", "level_Analytics:2:win_retry"},
+        {"BtnSuccess/HomeSuccess", MenuState::NAME, 0, "MenuUI", ""},
+        {"ReturnLevellist", MenuState::NAME, 0, "LevelUI", ""},
     };
     for (const Case& c : cases) {
+        analytics.clear();
         StartLevel(2);
         Win("SettlementUI");
         Seconds(3.0);  // past the reveals, the count-ups and the buttons
@@ -71,6 +85,9 @@ TEST_F(SettlementFlow, EachButtonOfAWinLeadsWhereItSays) {
         Frames(5);
         EXPECT_FALSE(Showing("SettlementUI")) << c.button;
         EXPECT_EQ(GameState::CurStateName(), c.state) << c.button;
+        if (*c.sent) {
+            EXPECT_TRUE(Sent(c.sent)) << c.button << " sends " << c.sent;
+        }
         EXPECT_TRUE(Showing(c.showing)) << c.button;
         if (c.level) {
             EXPECT_EQ(LevelManager::Instance().CurLevelID, c.level) << c.button;
@@ -103,6 +120,8 @@ TEST_F(SettlementFlow, ALossRetriesTheSameLevel) {
     EXPECT_FALSE(Showing("SettlementUI"));
     EXPECT_EQ(LevelManager::Instance().CurLevelID, 4);
     EXPECT_EQ(Ctrl().CurLevelState(), ETrans_LvState::Start);
+    EXPECT_TRUE(Sent("LevelStart:4:failed_restart"));
+    EXPECT_TRUE(Sent("level_Analytics:4:lose_retry"));
 }
 
 TEST_F(SettlementFlow, TheLastLevelsWinOpensTheEndScreenWhichKeepsTheHaulOnce) {
