@@ -18,6 +18,8 @@
 #include "screens/DialogueUI.h"
 #include "screens/HintManager.h"
 #include "screens/RewardUI.h"
+#include "screens/GameEndUI.h"
+#include "screens/SettlementUI.h"
 #include "screens/SettingUI.h"
 #include "tutorial/GuideLineManager.h"
 
@@ -94,6 +96,7 @@ void ScreensScene::Build(engine::Scene& scene) {
         y -= step;
     }
     BuildProgressColumn(scene, column->GetGameObject());
+    BuildResultButtons(scene, column->GetGameObject());
 }
 
 // ---- the progression column: weapons, guide progress and hearts for trying skills in a level
@@ -161,6 +164,41 @@ void ScreensScene::SetHeartsToOne() {
     player->ChangeHP(1 - player->HP());
     player->SaveSoon();
 }
+
+// The level result screens' buttons: a narrow column at the right edge, beside the main column.
+void ScreensScene::BuildResultButtons(engine::Scene& scene, engine::GameObject* column) {
+    constexpr float kX = 400.0f, kWidth = 240.0f, kY = 300.0f;
+    struct ResultEntry {
+        const char* name;
+        const char* label;
+        void (*action)();
+    };
+    const ResultEntry entries[] = {
+        {"Win", "胜利", &ScreensScene::ShowWin},
+        {"Lose", "失败", &ScreensScene::ShowLose},
+        {"End", "通关", &ScreensScene::ShowEnd},
+    };
+    float y = kY;
+    for (const ResultEntry& e : entries) {
+        engine::GameObject* button = AddButton(scene, column, e.name, e.label, y, e.action);
+        if (auto* rt = button->GetComponent<engine::RectTransform>()) {
+            rt->SetAnchoredPosition({kX, y});
+            rt->SetSizeDelta({kWidth, kButtonHeight});
+        }
+        y -= kButtonHeight + kButtonGap;
+    }
+}
+
+void ScreensScene::ShowWin() {
+    // A first pass that took the chest and the elite, with two materials and a chest picked.
+    const std::vector<ResDrop> materials = {{2, 3}, {3, 2}};
+    UIManager::Instance().ShowGameUI(SettlementUI::NAME, {true, materials, uint32_t{1}, EGoalCompleteSign::None,
+                                                          EGoalCompleteSign::Door | EGoalCompleteSign::Chest | EGoalCompleteSign::Elite});
+}
+
+void ScreensScene::ShowLose() { UIManager::Instance().ShowGameUI(SettlementUI::NAME, {false}); }
+
+void ScreensScene::ShowEnd() { UIManager::Instance().ShowGameUI(GameEndUI::NAME); }
 
 void ScreensScene::ShowHint() { HintManager::Instance().ShowHint(kHintText); }
 
