@@ -7,6 +7,7 @@
 #include "board/BoardRoot.h"
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
+#include "board/RangeDisplayer.h"
 #include "board/SelectionLineAnimator.h"
 #include "board/SelectionLineEffectTip.h"
 #include "board/LevelManager.h"
@@ -238,8 +239,21 @@ void SelectionLine::CloseSelectRect() {
     if (SelectionLineAnimator* animator = _animator.Get()) animator->CloseSelectRect();
     if (SelectionLineEffectTip* tip = _effectTip.Get()) tip->Clear();
 }
-void SelectionLine::ShowAttackRange(Slot*) {}
-void SelectionLine::CloseAttackRange() {}
+void SelectionLine::ShowAttackRange(Slot* slot) {
+    auto* attacker = slot && slot->Stuffing ? dynamic_cast<IAngryAttacker*>(slot->Stuffing) : nullptr;
+    if (!attacker || !attacker->GetIsAngry()) return;
+    RangeDisplayer* ranges = RangeDisplayer::Instance();
+    if (!ranges) return;
+    ranges->ShowRange(slot->Position, slot->Index, attacker->GetAttackRange(), ERangeColor::Red);
+    _showingAttackRange = true;
+}
+
+void SelectionLine::CloseAttackRange() {
+    // Only the red range this line showed (a skill's white reach is its own).
+    if (!_showingAttackRange) return;
+    _showingAttackRange = false;
+    if (RangeDisplayer* ranges = RangeDisplayer::Instance()) ranges->CloseRange();
+}
 
 int SelectionLine::Attack() const {
     PlayerUnit* hero = Player();
