@@ -19,6 +19,7 @@
 #include "screens/InnUI.h"
 #include "screens/SettlementUI.h"
 #include "screens/GameEndUI.h"
+#include "screens/InGameSourceUI.h"
 
 namespace UIFramework::Internal {
 
@@ -43,6 +44,7 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<InnUI>(),
              ScreenEntry<SettlementUI>(),
              ScreenEntry<GameEndUI>(),
+             ScreenEntry<InGameSourceUI>(),
          })
         types.insert(std::move(entry));
 }
