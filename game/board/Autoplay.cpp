@@ -110,11 +110,14 @@ void PlayTurn(Session& r, LevelControl& ctrl) {
             r.still = 0;
             std::optional<TurnProbe::Path> path = AutoplayChoice::Choose(ctrl);
             if (!path) {
+                MDebug::Log("autoplay: round " + std::to_string(ctrl.RoundNum) + " has no path, asks to skip it");
                 MessageCenter::SendMessage(MessageID::BOARD_START_FIGHT);
                 Enter(r, Phase::Skipping);
                 return;
             }
             r.cells = CellsText(*path);
+            // The picks, for balancing and for turning a run into a script of draw lines.
+            MDebug::Log("autoplay: round " + std::to_string(ctrl.RoundNum) + " draws " + r.cells);
             Enter(r, Phase::Drawing);
             [[fallthrough]];
         }
@@ -158,7 +161,7 @@ State Autoplay::Run(const std::string& args) {
 
     if (r.phase != Phase::Finished && TurnScript::HasResult(ctrl)) Enter(r, Phase::Finished);
     if (r.phase == Phase::Finished) {
-        if (r.quit && ++r.finished < kQuitDelayFrames) return State::Waiting;
+        if (r.quit && r.finished++ < kQuitDelayFrames) return State::Waiting;  // quits 120 frames after
         if (r.quit) ScriptedDraw::Queue({T::Quit});
         run.reset();
         return State::Done;
