@@ -7,7 +7,7 @@
 #include <chrono>
 #include <vector>
 
-#include "LevelGameRun.h"
+#include "support/LevelGameRun.h"
 #include "PresentationScenes.h"
 #include "board/LevelBoard.h"
 #include "board/LevelManager.h"
@@ -28,7 +28,7 @@ constexpr int kLevel = 3;
 void BM_LevelStartFirstFill(benchmark::State& state) {
     std::vector<double> first, restarts;
     for (auto _ : state) {
-        bench::GameRun run(kLevel, "board");
+        test::GameRun run(kLevel, "board");
         const auto t0 = std::chrono::steady_clock::now();
         run.Start();
         run.scene.Tick(1.0 / 60);  // start-up and the level start
@@ -53,7 +53,7 @@ void BM_LevelStartFirstFill(benchmark::State& state) {
 BENCHMARK(BM_LevelStartFirstFill)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_FullBoardFrame(benchmark::State& state) {
-    bench::GameRun run(kLevel, "board");
+    test::GameRun run(kLevel, "board");
     run.Start();
     run.scene.Tick(1.0 / 60);
     run.TickUntilFilled();

@@ -5,17 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
-#include "LevelGameRun.h"
-#include "board/Autoplay.h"
+#include "PresentationScenes.h"
+#include "support/LevelGameRun.h"
 #include "board/LevelControl.h"
-#include "board/ScriptedDraw.h"
 #include "board/TurnProbe.h"
 #include "board/TurnScript.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 #include "framework/messaging/MessageCenter.h"
 #include "framework/messaging/MessageID.h"
 
@@ -27,12 +23,6 @@ double Ms(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
-// A fresh settings file and data directory, so every run starts as a new player.
-void FreshData(const char* tag) {
-    std::filesystem::remove(std::string("/tmp/pb-bench-") + tag + "-settings.json");
-    std::filesystem::remove_all(std::string("/tmp/pb-bench-") + tag + "-data");
-}
-
 GameLogic::LevelControl* Level() { return GameLogic::LevelManager::Instance().LvCtrl_Current(); }
 
 // Start-up, the level start, the banner tap and every frame until the player may draw: the time
@@ -40,8 +30,7 @@ GameLogic::LevelControl* Level() { return GameLogic::LevelManager::Instance().Lv
 void BM_LevelStartToFirstDraw(benchmark::State& state) {
     std::vector<double> work;
     for (auto _ : state) {
-        FreshData("turn-start");
-        bench::GameRun run(kLevel, "turn-start");
+        test::GameRun run(kLevel, "turn-start");
         const auto t0 = std::chrono::steady_clock::now();
         run.Start();
         run.scene.Tick(1.0 / 60);
@@ -71,29 +60,13 @@ void BM_AutoplayedLevelFrames(benchmark::State& state) {
     std::vector<double> all, firstRound;
     int rounds = 0;
     for (auto _ : state) {
-        FreshData("turn-auto");
-        GameLogic::Autoplay::Reset();
-        GameLogic::ScriptedDraw::Reset();
-        bench::GameRun run(kLevel, "turn-auto");
+        test::GameRun run(kLevel, "turn-auto");
         run.Start();
         run.scene.Tick(1.0 / 60);
-        std::vector<engine::PlatformEvent> events;
         bool done = false;
         for (int frame = 0; frame < 20000 && !done; ++frame) {
             const auto t0 = std::chrono::steady_clock::now();
-            done = GameLogic::Autoplay::Run("") == engine::InputScript::CommandState::Done;
-            events.clear();
-            GameLogic::ScriptedDraw::TakeEvents(events);
-            engine::Input::BeginFrame();
-            for (const engine::PlatformEvent& e : events) {
-                using T = engine::PlatformEvent::Type;
-                if (e.type != T::PointerDown && e.type != T::PointerMove && e.type != T::PointerUp) continue;
-                const auto phase = e.type == T::PointerDown ? engine::PointerPhase::Down
-                                   : e.type == T::PointerUp ? engine::PointerPhase::Up
-                                                            : engine::PointerPhase::Move;
-                engine::Input::PushPointer(phase, e.x, static_cast<float>(engine::Screen::Height()) - e.y, e.pointer);
-            }
-            run.scene.Tick(1.0 / 60);
+            done = run.AutoplayFrame();
             const double ms = Ms(t0);
             all.push_back(ms);
             GameLogic::LevelControl* ctrl = Level();
