@@ -33,13 +33,13 @@ public:
     virtual void Update() {}
     // No drop is in the air.
     virtual bool IsDropComplete() const { return true; }
-    // Materials lie on the board waiting to be picked.
-    virtual bool IsPickupSource() const { return false; }
+    // A picker was queued since the last CollectSource (the handler's `IsPickupSource`).
+    virtual bool HasPickupWaiting() const { return false; }
     virtual void CollectSource() {}
     // The pick-up queue is empty.
     virtual bool IsCollectComplete() const { return true; }
-    // The materials picked in this run (the haul).
-    virtual std::vector<ResDrop> PickSourceList() const { return {}; }
+    // The materials picked in this run (the haul; the handler's `PickSourceList`).
+    virtual std::vector<ResDrop> HaulList() const { return {}; }
 };
 
 }  // namespace GameLogic

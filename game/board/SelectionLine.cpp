@@ -185,7 +185,9 @@ void SelectionLine::AddPoint(Slot* slot) {
     if (isHero) return;
     StepDiamondManager::Instance().OnSelectChange(static_cast<int>(_slotList.size()) - 1);
     RaiseSelectChange();
-    // The hero's ready pose at 2 points comes with the hero's attack run.
+    // The first target puts the hero into its ready pose.
+    if (_slotList.size() == 2)
+        if (PlayerUnit* hero = Player()) hero->SetSelectEnemy(true);
 }
 
 void SelectionLine::CutTheLine(int index) {
@@ -201,6 +203,9 @@ void SelectionLine::CutTheLine(int index) {
     ScaleCurSelected(_slotList.back());
     StepDiamondManager::Instance().OnSelectChange(static_cast<int>(_slotList.size()) - 1);
     RaiseSelectChange();
+    // Back to the hero alone: the hero leaves its ready pose.
+    if (_slotList.size() == 1)
+        if (PlayerUnit* hero = Player()) hero->SetSelectEnemy(false);
 }
 
 void SelectionLine::SelectByGuide(Slot* slot) {

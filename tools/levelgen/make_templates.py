@@ -122,7 +122,7 @@ def hero():
         "attack2": clip(1.5, {"sword": {"moves": [{"time": 0}, {"time": 0.3, "rotation": -360}, {"time": 0.6, "rotation": -720},
                                                   {"time": 0.9, "rotation": -1080}, {"time": 1.5, "rotation": -1440}]}},
                         [0.3, 0.6, 0.9, 1.2, 1.3, 1.4]),
-        "opendoor_1": clip(0.5, lunge(0.5), [0.45]),
+        "opendoor_1": clip(0.5, lunge(0.5), [0.25]),  # before "opendoor_2" takes over at the walk's end (0.3 s)
         "opendoor_2": clip(0.4, bob(0.4, 0.05)),
         "retract": clip(0.4, {"sword": {"moves": [{"time": 0, "rotation": -20}, {"time": 0.4}]}}),
         "sword_ready1": clip(0.4, {"sword": {"moves": [{"time": 0}, {"time": 0.4, "y": 0.3}]}}),
