@@ -40,6 +40,10 @@ public:
 class LevelPool {
 public:
     static constexpr int kGoblinPoolSize = 20;
+    // The debris burst of every hit ("HitEffectSimulator" on the level template), pooled.
+    static constexpr const char* kHitEffect = "Eff_Stars";
+    static constexpr int kHitPoolSize = 10;
+    static constexpr float kHitReturnSeconds = 5.0f;
 
     LevelPool() = delete;
 
@@ -70,6 +74,9 @@ public:
     static engine::GameObject* ShowSingleEff(ESingleEffectTag tag, const std::string& name, engine::Vector3 position);
     // The debris burst of a hit; not part of this build yet (does nothing).
     static void ShowHitEff(engine::Vector3 position, engine::Vector2 direction);
+    // Bursts the debris simulator among `effect`'s children toward `direction` (nothing when the
+    // effect has none); with `at`, the simulator is moved there first.
+    static void BurstDebris(engine::GameObject* effect, engine::Vector2 direction, const engine::Vector3* at = nullptr);
 
     // Empties every pool and forgets them (the run's end).
     static void Drop();

@@ -26,6 +26,7 @@ struct Case {
     int frames;
     int shotFrame;        // while the warning frames show
     uint32_t body;        // the boss's colour above the board's middle
+    int bodyPixels;       // more of it than anything else there shows
     const char* strikes;  // the log line of its finished attack
 };
 
@@ -39,14 +40,14 @@ TEST(DoorBossEndToEnd, TheBossWarnsStrikesAndBreaksItsDoorWhenBeaten) {
          "1 draw 0,1 1,2 1,3 1,4 2,5\n1 fight\n1 wait-draw\n"
          "1 draw 2,5 3,4 4,5 5,5 5,4 5,3 6,4 7,3\n1 fight\n1 wait-draw\n"
          "1 draw 6,4 6,3 6,2 7,3\n1 fight\n",
-         3000, 600, 0xD4A017, "both hands are back"},
+         3000, 600, 0xD4A017, 1500, "both hands are back"},
         {82, "Boss_SnowMan", 801,
          "1 draw 0,1 1,0 1,1 2,0 2,1 3,1\n1 fight\n1 wait-draw\n"
          "1 draw 3,1 2,0 1,0 2,1 3,2 4,2 5,3 6,2 7,3\n1 fight\n1 wait-draw\n"
          "1 draw 6,2 5,3 4,2 4,1 5,1 6,1\n1 fight\n1 wait-draw\n"
          "1 draw 6,1 6,2 7,3\n1 fight\n1 wait-draw\n"
          "1 draw 6,2 5,3 6,4 7,3\n1 fight\n",
-         5000, 900, 0xFAFAFA, "drops 2 ice cones"},
+         5000, 900, 0xFAFAFA, 1000, "drops 2 ice cones"},
     };
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (const Case& c : cases) {
@@ -87,11 +88,12 @@ TEST(DoorBossEndToEnd, TheBossWarnsStrikesAndBreaksItsDoorWhenBeaten) {
             EXPECT_TRUE(text.find("脚本名错误：Elite") != std::string::npos || text.find("InGameSourceUI") != std::string::npos) << text;
         }
 
-        // The 540x960 window: the boss above the board's middle, red warning frames on the board.
+        // The 540x960 window (the camera follows the path): the boss in the band above the board,
+        // red warning frames on the board.
         test::Screenshot s(warned);
         ASSERT_TRUE(s.s);
-        EXPECT_GT(s.Around(268, 215, 25, c.body), 200) << std::hex << s.Rgb(268, 215);
-        EXPECT_GT(s.InBox(40, 240, 500, 700, kWarning), 100);
+        EXPECT_GT(s.InBox(120, 30, 420, 300, c.body, 8), c.bodyPixels);
+        EXPECT_GT(s.InBox(0, 100, 540, 720, kWarning), 100);
     }
 }
 
