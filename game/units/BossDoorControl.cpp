@@ -32,9 +32,8 @@ void BossDoorControl::ShowBroken() {
     engine::GameObject* door = Door();
     const engine::Vector3 at = door->GetTransform()->Position() + EffPosOffset;
     if (door != GetGameObject()) door->SetActive(false);
-    // The burst's own animation stands in for the hit-debris simulator.
-    LevelPool::ShowSingleEff(ESingleEffectTag::DoorBroken, DoorBrokenEff, at);
-    LevelPool::ShowHitEff(at, {0.0f, 0.0f});
+    engine::GameObject* effect = LevelPool::ShowSingleEff(ESingleEffectTag::DoorBroken, DoorBrokenEff, at);
+    LevelPool::BurstDebris(effect, {0.0f, 0.0f});
     PlayUnitSound(Const::Sound::door_break);
     if (_lvCtrl && _lvCtrl->LevelBoard) _lvCtrl->LevelBoard->DoorBossDie();
 }

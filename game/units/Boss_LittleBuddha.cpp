@@ -162,7 +162,9 @@ void Boss_LittleBuddha::PlayDie() {
             if (engine::GameObject* door = _door.Get()) door->SetActive(false);
             if (_lvCtrl && _lvCtrl->LevelBoard) _lvCtrl->LevelBoard->DoorBossDie();
             SetShowingDeath(false);
-            // The debris burst stands in for the hit-debris simulator.
+            // The break's debris: a simulator among the statue's children bursts; the template's
+            // "HitDebris" child replays its own short burst.
+            LevelPool::BurstDebris(Gobj.Get(), {0.0f, 0.0f});
             if (engine::GameObject* debris = _debris.Get()) {
                 debris->SetActive(false);
                 debris->SetActive(true);
