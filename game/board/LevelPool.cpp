@@ -31,6 +31,11 @@ public:
     std::shared_ptr<const engine::ObjectTemplate> LoadTemplate(const std::string& path, EAllocType allocType) override {
         return ABSystem::ResourceManager::Instance().LoadResource<engine::ObjectTemplate>(path, allocType);
     }
+    uint32_t InstanceAsync(const std::string& path, engine::GameObject* parent, EAllocType allocType,
+                           std::function<void(engine::GameObject*)> onLoaded, engine::LifetimeRef owner) override {
+        return ABSystem::ObjectManager::Instance().InstantiateAsync(path, std::move(onLoaded), parent, false, allocType, owner);
+    }
+    void CancelLoad(uint32_t id) override { ABSystem::ObjectManager::Instance().CancleLoad(id); }
 };
 
 struct State {

@@ -35,6 +35,17 @@ public:
     virtual engine::GameObject* Instance(const std::string& path, engine::GameObject* parent, EAllocType allocType) = 0;
     virtual void Release(engine::GameObject* obj, bool destroyCache, int maxCacheCount) = 0;
     virtual std::shared_ptr<const engine::ObjectTemplate> LoadTemplate(const std::string& path, EAllocType allocType) = 0;
+    // Starts instancing the template at `path` under parent; `onLoaded` gets the object (none when
+    // it cannot be made) unless `owner` is gone by then. 0 when it was done at once (onLoaded has
+    // run), else the load's id for CancelLoad. The default instances at once.
+    virtual uint32_t InstanceAsync(const std::string& path, engine::GameObject* parent, EAllocType allocType,
+                                   std::function<void(engine::GameObject*)> onLoaded, engine::LifetimeRef owner) {
+        engine::GameObject* obj = Instance(path, parent, allocType);
+        if (owner.Alive() && onLoaded) onLoaded(obj);
+        return 0;
+    }
+    // Ends a pending load: its object is never handed over.
+    virtual void CancelLoad(uint32_t /*id*/) {}
 };
 
 class LevelPool {

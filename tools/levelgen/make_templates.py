@@ -133,6 +133,12 @@ def hero():
         "dash": clip(0.4, {"body": {"moves": [{"time": 0, "scale": [1.2, 0.8]}, {"time": 0.4, "scale": [1.2, 0.8]}]}}, [0.2]),
         "dash_end": clip(0.3, {"body": {"moves": [{"time": 0, "scale": [1.2, 0.8]}, {"time": 0.3}]}}),
     }
+    # The dash by direction: "_L" (left and right, the hero mirrored for right), "_U" and "_D".
+    lean = {"_L": {"x": 0.15}, "_U": {"y": 0.15}, "_D": {"y": -0.15}}
+    for suffix, move in lean.items():
+        anims["dash_start" + suffix] = clip(0.3, {"body": {"moves": [{"time": 0}, dict({"time": 0.3, "scale": [1.2, 0.8]}, **move)]}})
+        anims["dash" + suffix] = clip(0.4, {"body": {"moves": [dict({"time": 0, "scale": [1.2, 0.8]}, **move),
+                                                              dict({"time": 0.4, "scale": [1.2, 0.8]}, **move)]}}, [0.2])
     skeleton = {"parts": [{"name": "body", "attachment": "body"}, {"name": "sword", "attachment": "sword"}],
                 "skins": skins, "events": ["attack"], "animations": anims}
     return node("Player", [skeletal(skeleton, "skin_normal"), {"type": "SortingGroup", "fields": {"sortingLayerName": MIDDLE, "sortingOrder": 20}}], [
@@ -265,6 +271,11 @@ def debris_node(name, color, count=6, art="fx_debris", speed=(5, 14), fade=True,
                                    active=False)])
 
 
+def held_effect(name, art, color):
+    """An effect that rides on a piece while it lasts: the picture pulses in a loop."""
+    return node(name, [animator({"play": pulse(0.6, 1.15)}, "play")], [node("Sprite", [sprite(art, layer=TOP, order=55, color=color)], scale=(1.4, 1.4, 1))])
+
+
 def marker(name, art):
     return node(name, [], [node("Sprite", [sprite(art, layer=BOTTOM, order=1)], scale=(0.9, 0.9, 1))])
 
@@ -367,6 +378,8 @@ def main():
     write(LEVEL, "SelectArrow", select_arrow())
     write(LEVEL, "SelectRect", select_rect())
     write(LEVEL, "SelectTipIcon", select_tip_icon())
+    # The treasured sword's glow on the hero while the skill is chosen.
+    write(LEVEL, "Eff_Weapon_diamond", held_effect("Eff_Weapon_diamond", "fx_ring", "#4FC3F7FF"))
     print("wrote the board templates to", MONSTER, "and", LEVEL)
 
 

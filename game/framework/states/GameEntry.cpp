@@ -45,6 +45,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/RewardADBtnHandler.h"
 #include "screens/HudReport.h"
+#include "screens/SettlementReport.h"
 #include "screens/HudWidgets.h"
 #include "screens/LevelUI.h"
 #include "screens/MenuScreenWidgets.h"
@@ -167,6 +168,7 @@ nlohmann::json Report(engine::Scene&) {
     report["enemies"] = GameLogic::EnemyRecords::Run().Report();
     report["ads"] = RewardADBtnHandler::Report();
     report["camera"] = GameLogic::BoardCamera::Report();
+    report["settlement"] = SettlementReport();
     if (nlohmann::json map = LevelUI::MapReport(); !map.is_null()) report["levelMap"] = std::move(map);
     return report;
 }
