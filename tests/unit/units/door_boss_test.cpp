@@ -228,9 +228,7 @@ TEST_F(DoorBossTest, BuddhaHandsSideByTheHeroColumnAndRangesStayOnTheBoardWithou
 
 TEST_F(DoorBossTest, BuddhaBelowThirtyPercentTurnsAngryEveryTurnAndShowsNoNumber) {
     PutHero(0, 0);
-    engine::GameObject* label = nullptr;
     Boss_LittleBuddha* boss = PutBuddha();
-    (void)label;
     std::vector<std::pair<int, int>> progress;
     auto listener = Extend::Event::Callback<int, int>([&](int a, int b) { progress.emplace_back(a, b); });
     MessageCenter::AddListener(MessageID::UI_GAME_GOAL_PROGRESS, listener);
@@ -363,7 +361,6 @@ TEST_F(DoorBossTest, ReleaseAtAnyMomentLeavesNothingRunning) {
                     Run(0.2f);
                 }
             }
-            const int hearts = hero->CurHp;
             const auto before = EnemyRecords::Run().Report()[0];
             board->Clear();  // the level is left
             hero = nullptr;
@@ -372,7 +369,6 @@ TEST_F(DoorBossTest, ReleaseAtAnyMomentLeavesNothingRunning) {
             const auto after = EnemyRecords::Run().Report()[0];
             EXPECT_EQ(after["hits"], before["hits"]);
             EXPECT_EQ(after["doorBroken"], before["doorBroken"]);
-            (void)hearts;
             EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << snowman << static_cast<int>(when);
             }
 }
