@@ -102,7 +102,7 @@ TEST(LevelFlag, EveryLevelBuildsItsLayoutThroughTheRealStart) {
         std::set<std::string> colours;
         for (ETileColor c : layout.AvailableColors) colours.insert(EnumName(c));
         std::set<NodeIndex> taken{layout.PlayerIndex};
-        int scriptErrors = layout.DoorType == EDoorType::Boss ? 1 : 0;
+        int scriptErrors = layout.DoorType == EDoorType::Boss && !boardtest::ShippedBossIsBuilt(layout.DoorStuffingID) ? 1 : 0;
         std::map<NodeIndex, const TileData*> first;
         for (const TileData& t : layout.TileList)
             if (taken.insert(t.Index).second) first[t.Index] = &t;
@@ -118,7 +118,13 @@ TEST(LevelFlag, EveryLevelBuildsItsLayoutThroughTheRealStart) {
                     EXPECT_EQ(slot["id"], tile->StuffingID) << at.ToString();
                     continue;
                 }
-                if (tile && tile->Type == ETileType::Boss) ++scriptErrors;
+                if (tile && tile->Type == ETileType::Boss) {
+                    if (boardtest::ShippedBossIsBuilt(tile->StuffingID)) {
+                        EXPECT_EQ(slot["kind"], "Boss") << at.ToString();
+                        continue;
+                    }
+                    ++scriptErrors;
+                }
                 EXPECT_EQ(slot["kind"], "Goblin") << at.ToString();
                 if (tile && tile->Type == ETileType::Goblin && !tile->IsRandomColor) {
                     EXPECT_EQ(slot["color"], EnumName(tile->Color)) << at.ToString();

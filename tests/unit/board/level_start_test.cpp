@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Config/BlockData.h"
+#include "Config/ScriptableConfigManager.h"
 #include "board/BossFactory.h"
 #include "board/LvCtrl_Normal.h"
 #include "board/LvState_Start.h"
@@ -77,7 +78,7 @@ TEST_F(StartTest, BoardBuildPlacesTilesSkipsFaultsAndStillBuildsBackgroundAndDoo
         Tile({0, 3}, ETileType::Block, 11),  // the hero's cell: skipped
         Tile({9, 9}, ETileType::Block, 11),  // off the board
         Tile({5, 5}, ETileType::Block, 99),  // no row
-        Tile({5, 6}, ETileType::Boss, 201),  // no class registered
+        Tile({5, 6}, ETileType::Boss, 201),  // an elite
         Tile({5, 1}, ETileType::Boss, 12345),
         Tile({2, 2}, ETileType::Goblin, 0, false, ETileColor::Color4),
         Tile({2, 3}, ETileType::Goblin),
@@ -101,10 +102,10 @@ TEST_F(StartTest, BoardBuildPlacesTilesSkipsFaultsAndStillBuildsBackgroundAndDoo
     EXPECT_TRUE(At(0, 3)->IsEmpty());
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "关卡配置下标错误：(9,9)"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "方块ID错误：99"), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "脚本名错误：Elite_1"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "怪物ID错误：12345"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "脚本名错误：SD_Nope"), 1);
-    EXPECT_TRUE(board->BossList.empty());
+    ASSERT_EQ(board->BossList.size(), 1u);
+    EXPECT_EQ(At(5, 6)->Stuffing, board->BossList[0]);
     EXPECT_EQ(start->GoblinTiles().size(), 1u);
     EXPECT_EQ(start->GoblinTiles().at({2, 2}).Color, ETileColor::Color4);
     EXPECT_EQ(board->DecoratorList.size(), 1u);
@@ -365,14 +366,17 @@ TEST(ShippedLevels, EveryLayoutBuildsAndOnlyUnregisteredBossesAreLogged) {
         SCOPED_TRACE(id);
         LevelDataResult read = boardtest::ShippedLayout(id);
         ASSERT_TRUE(read) << read.Error;
-        // What the build must log: one "脚本名错误：" per boss tile and boss door (no boss class is
-        // registered yet), nothing else.
+        // What the build must log: one "脚本名错误：" per boss tile and boss door whose class is not
+        // registered yet, nothing else.
         boardtest::LoadShippedTables();
         BossFactory::Initialize();
-        int expected = read.Data->DoorType == EDoorType::Boss ? 1 : 0;
+        ScriptableConfigManager::Instance().Initialize([](const std::string& path) -> std::optional<nlohmann::json> {
+            return nlohmann::json::parse(boardtest::ReadText(std::filesystem::path(PB_SOURCE_DIR) / "content/ABResource/Config/RangeData.asset"));
+        });
+        int expected = read.Data->DoorType == EDoorType::Boss && !boardtest::ShippedBossIsBuilt(read.Data->DoorStuffingID) ? 1 : 0;
         std::set<NodeIndex> taken{read.Data->PlayerIndex};
         for (const TileData& t : read.Data->TileList)
-            if (taken.insert(t.Index).second && t.Type == ETileType::Boss) ++expected;
+            if (taken.insert(t.Index).second && t.Type == ETileType::Boss && !boardtest::ShippedBossIsBuilt(t.StuffingID)) ++expected;
         engine::LogCapture log;
         {
             struct Run : boardtest::BoardTest {
