@@ -20,11 +20,9 @@ namespace {
 int Sign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 }  // namespace
 
-std::unique_ptr<AnimComp> Elite_Snow::NewAnimComp(engine::GameObject* gobj) {
-    auto anim = std::make_unique<AnimComp_EliteSnow>(gobj);
-    _animComp_EliteSnow = anim.get();
-    return anim;
-}
+std::unique_ptr<AnimComp> Elite_Snow::NewAnimComp(engine::GameObject* gobj) { return std::make_unique<AnimComp_EliteSnow>(gobj); }
+
+AnimComp_EliteSnow* Elite_Snow::SnowAnim() const { return dynamic_cast<AnimComp_EliteSnow*>(Anim.get()); }
 
 void Elite_Snow::ParseCustomParam(const std::string& customParams) {
     CustomFields fields(customParams, MonsterData ? MonsterData->ID : 0);
@@ -101,12 +99,13 @@ void Elite_Snow::StartAttack() {
     // An empty line (no charge at all) is played toward None and ends at once.
     const EDirection direction = _attackRange.empty() ? EDirection::None : CommonFunction::GetDirectionByOffset(_attackRange.front());
     const std::string start = std::string("attack_1_") + AnimComp_EliteSnow::DirectionLetter(direction);
-    if (!_animComp_EliteSnow || !PieceHasClip(*this, start.c_str())) {
+    AnimComp_EliteSnow* anim = SnowAnim();
+    if (!anim || !PieceHasClip(*this, start.c_str())) {
         Step();
         return;
     }
     const engine::LifetimeRef life = Life();
-    _animComp_EliteSnow->PlayAttack(direction, [this, life] {
+    anim->PlayAttack(direction, [this, life] {
         if (life.Alive()) Step();
     });
 }
@@ -166,7 +165,7 @@ void Elite_Snow::EndCharge() {
             TurnAngry();
         }
     };
-    if (_animComp_EliteSnow && PieceHasClip(*this, "attack_3")) _animComp_EliteSnow->PlayAttackComplete(std::move(done));
+    if (AnimComp_EliteSnow* anim = SnowAnim(); anim && PieceHasClip(*this, "attack_3")) anim->PlayAttackComplete(std::move(done));
     else done();
 }
 

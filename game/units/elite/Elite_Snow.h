@@ -40,8 +40,9 @@ private:
     void TurnAngry();
     void Step();
     void EndCharge();
+    // The piece's wrapper as the charger's own kind (none without one).
+    AnimComp_EliteSnow* SnowAnim() const;
 
-    AnimComp_EliteSnow* _animComp_EliteSnow = nullptr;
     int _attackRoundCount = 0;
     int _attackInterval = 0;
     int _attackDelay = 0;
