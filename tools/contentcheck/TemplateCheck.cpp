@@ -216,15 +216,21 @@ std::vector<std::string> CheckBoardTemplates(const std::filesystem::path& dataDi
             c.With("Level " + file.substr(0, file.find('.')) + ", field DoorName", ABSourcePath::GetLevelPrefabPath(read.Data->DoorName), &TemplateChecker::Door);
     }
     c.With("the hero", ABSourcePath::GetPlayerPath(), &TemplateChecker::Hero);
-    // The board elites: their templates exist and carry what they play; the spitters' spit.
+    // The board elites: their templates exist and carry what they play; the spitters' spit. Each
+    // template is named once, at the first row that uses it.
+    std::set<std::string> elitePaths;
     if (const auto* rows = config.GetDataList<MonsterData>())
         for (const auto* r : *rows) {
             if (r->ScriptName != "Elite_1" && r->ScriptName != "Elite_2" && r->ScriptName != "Elite_Snow") continue;
             const std::string where = "Config/MonsterData row " + std::to_string(r->ID) + ", field PrefabName";
-            if (auto t = c.Required(where, ABSourcePath::GetMonsterPath(r->PrefabName))) c.Elite(where + " (" + t->Name() + ")", *t, r->ScriptName);
-            if (r->ScriptName == "Elite_2")
-                if (auto t = c.Required("Config/MonsterData row " + std::to_string(r->ID) + " (Elite_2 spits)", ABSourcePath::GetMonsterPath("SnakeSpit")))
-                    c.Spit("SnakeSpit", *t);
+            const std::string path = ABSourcePath::GetMonsterPath(r->PrefabName);
+            if (elitePaths.insert(path).second)
+                if (auto t = c.Required(where, path)) c.Elite(where + " (" + t->Name() + ")", *t, r->ScriptName);
+            const std::string spit = ABSourcePath::GetMonsterPath("SnakeSpit");
+            if (r->ScriptName == "Elite_2" && elitePaths.insert(spit).second) {
+                const std::string spitWhere = "Config/MonsterData row " + std::to_string(r->ID) + ", the spit";
+                if (auto t = c.Required(spitWhere, spit)) c.Spit(spitWhere + " (SnakeSpit)", *t);
+            }
         }
     return errors;
 }
