@@ -29,11 +29,11 @@ ANGRY_BROW = {"brow": {"attachments": [[0, "brow"]]}}
 
 
 def elite_clips(attack_lunge):
-    """The clips of a random-idle elite: two idles, chosen, angry (brow shows, shaking), attack with
+    """The clips of a random-idle elite (each 0.3-0.8 s): two idles, chosen, angry (brow shows, shaking), attack with
     one "attack" event at its peak, injured."""
     return {
-        "idle": clip(1.2, moves({"time": 0, "y": 0}, {"time": 0.6, "y": 0.05}, {"time": 1.2, "y": 0})),
-        "idle_2": clip(1.4, moves({"time": 0}, {"time": 0.7, "rotation": 8}, {"time": 1.4})),
+        "idle": clip(0.8, moves({"time": 0, "y": 0}, {"time": 0.4, "y": 0.05}, {"time": 0.8, "y": 0})),
+        "idle_2": clip(0.8, moves({"time": 0}, {"time": 0.4, "rotation": 8}, {"time": 0.8})),
         "chosen": clip(0.6, moves({"time": 0}, {"time": 0.3, "scale": [1.12, 1.12]}, {"time": 0.6})),
         "angry": clip(0.5, merge(ANGRY_BROW, moves({"time": 0, "scale": [1.05, 1.05]}, {"time": 0.12, "x": 0.04, "scale": [1.05, 1.05]},
                                                    {"time": 0.25, "x": -0.04, "scale": [1.05, 1.05]}, {"time": 0.5, "scale": [1.05, 1.05]}))),
