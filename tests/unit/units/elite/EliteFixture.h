@@ -5,6 +5,7 @@
 // seam that makes the spit's template with its component.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,8 +123,10 @@ protected:
         return h;
     }
 
+    // The elite keeps its row: the fixture keeps a copy for the test's whole run.
     template <class T>
-    T* PutElite(const Config::MonsterData& row, int x, int y) {
+    T* PutElite(const Config::MonsterData& given, int x, int y) {
+        const Config::MonsterData& row = rows_.emplace_back(given);
         engine::GameObject* obj = scene.CreateObject(row.ScriptName);
         scene.CreateObject("body", obj);
         obj->AddComponent<engine::SkeletalAnimation>()->SetSkeletonData(anim_test::MakeSkeleton(EliteClips(), row.ScriptName));
@@ -165,6 +168,7 @@ protected:
     }
 
     EliteObjects* objects_ = nullptr;
+    std::deque<Config::MonsterData> rows_;
     Config::BlockData blockRow;
 };
 
