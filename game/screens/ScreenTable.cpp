@@ -17,6 +17,8 @@
 #include "screens/ChestPavilionUI.h"
 #include "screens/ChestDetailUI.h"
 #include "screens/InnUI.h"
+#include "screens/SettlementUI.h"
+#include "screens/GameEndUI.h"
 
 namespace UIFramework::Internal {
 
@@ -39,6 +41,8 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<ChestPavilionUI>(),
              ScreenEntry<ChestDetailUI>(),
              ScreenEntry<InnUI>(),
+             ScreenEntry<SettlementUI>(),
+             ScreenEntry<GameEndUI>(),
          })
         types.insert(std::move(entry));
 }
