@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EliteFixture.h"
+#include "board/BDState_Boss.h"
+#include "board/BoardFSM.h"
 #include "engine/bt/Root.h"
 #include "engine/system/Log.h"
 #include "units/Goblin.h"
@@ -355,4 +357,49 @@ TEST_F(ElitesTest, RecordsAndActLinesNameTheEliteItsCellAndTheRound) {
     EXPECT_EQ(report[0]["moves"], 1);
     EXPECT_EQ(report[0]["angers"], 1);
     EXPECT_EQ(report[0]["angry"], true);
+}
+
+// ---- in the round machine's boss phase
+
+namespace {
+
+class NextState final : public BDStateBase {
+public:
+    explicit NextState(bool* entered) : BDStateBase(nullptr, nullptr), entered_(entered) {}
+    void Enter() override { *entered_ = true; }
+
+private:
+    bool* entered_;
+};
+
+}  // namespace
+
+TEST_F(ElitesTest, AnEliteKilledInAnotherElitesTurnIsSkippedAndThePhaseEnds) {
+    engine::LogCapture log;
+    PutHero(0, 0);
+    auto* walker = PutElite<Elite_1>(Row(201, "Elite_1", "1,1", 1), 3, 2);  // registered first: acts last
+    auto* spitter = PutElite<Elite_2>(Row(302, "Elite_2", "1,1,0"), 3, 5);  // spits left through (3,4), (3,3) to the walker
+    PutGoblin(3, 4);
+    spitter->SetAngry(true);  // attacks in this phase
+    BoardFSM fsm;
+    bool nextEntered = false;
+    auto phase = std::make_unique<BDState_Boss>(ctrl.get(), &fsm);
+    phase->AddTransition(EBDTranslation::BossRoundComplete, EBDStateID::FillBoard);
+    fsm.AddState(EBDStateID::Boss, std::move(phase));
+    fsm.AddState(EBDStateID::FillBoard, std::make_unique<NextState>(&nextEntered));
+    fsm.Start(EBDStateID::Boss);
+    State(spitter).FireEvent(0, "attack");
+    State(spitter).CompleteCurrent(0);
+    for (int i = 0; i < 120 && !nextEntered; ++i) {
+        scene.Tick(1.0f / 60);
+        Scheduler::Instance().Update();
+        fsm.Update();
+    }
+    EXPECT_TRUE(nextEntered);
+    EXPECT_TRUE(walker->IsReleased);  // killed by the spit, never started
+    EXPECT_EQ(walker->Record()->turns, 0);
+    EXPECT_EQ(spitter->Record()->turns, 1);
+    board->FlushRetired();  // the walker's object is gone; nothing of it runs afterwards
+    for (int i = 0; i < 90; ++i) Tick();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
