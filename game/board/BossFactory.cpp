@@ -11,6 +11,7 @@
 #include "resources/ABSourcePath.h"
 #include "units/Boss.h"
 #include "units/DoorBossKinds.h"
+#include "units/elite/EliteKinds.h"
 
 namespace GameLogic {
 
@@ -28,6 +29,7 @@ std::map<std::string, BossFactory::DecoratorMaker>& Decorators() {
 void BossFactory::Initialize() {
     RegisterDecorator("SD_PlayerAtkChange", [] { return std::make_unique<SD_PlayerAtkChange>(); });
     RegisterDoorBosses();
+    RegisterEliteKinds();
 }
 
 void BossFactory::RegisterBoss(const std::string& scriptName, BossMaker make) { Bosses()[scriptName] = std::move(make); }

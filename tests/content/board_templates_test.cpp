@@ -2,6 +2,8 @@
 // set, and the content check refuses one that lacks what the pieces play or read.
 #include <gtest/gtest.h>
 #include "units/anim/UnitAnimComponents.h"
+#include "units/elite/EliteKinds.h"
+#include "units/elite/SnakeSpit.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -118,6 +120,12 @@ TEST_F(ChangedTemplate, FaultsAreNamed) {
          "Config/BlockData row 31, field PrefabName (Block_Ice_1): has no Animator"},
         {"Level/Door_Snow.prefab", [](nlohmann::json& t) { t["components"][0]["fields"]["controller"]["states"].erase(1); },
          "Level 61, field DoorName (Door_Snow): has no animator state \"open\""},
+        {"Monster/Elite_Snake.prefab", [](nlohmann::json& t) { Skeleton(t)["animations"]["attack"].erase("events"); },
+         "Config/MonsterData row 301, field PrefabName (Elite_Snake): \"attack\" must carry an \"attack\" event (without it the turn never strikes)"},
+        {"Monster/Elite_Yeti.prefab", [](nlohmann::json& t) { Skeleton(t)["animations"].erase("attack_2_U"); },
+         "Config/MonsterData row 401, field PrefabName (Elite_Yeti): has no animation \"attack_2_U\""},
+        {"Monster/SnakeSpit.prefab", [](nlohmann::json& t) { t["components"][0]["fields"].erase("_hitObj"); },
+         "Config/MonsterData row 301, the spit (SnakeSpit): its SnakeSpit names no _hitObj"},
         {"Monster/Player.prefab", [](nlohmann::json& t) { Skeleton(t)["skins"].erase("skin_baojian"); },
          "the hero (Player): has no skin \"skin_baojian\""},
         {"Monster/Player.prefab", [](nlohmann::json& t) { Skeleton(t)["animations"].erase("dash_end"); },
@@ -157,4 +165,30 @@ TEST_F(BoardTemplates, LayoutsLoadFromTheBundles) {
     const LevelDataResult none = LevelData::Load(91);
     EXPECT_FALSE(none);
     EXPECT_EQ(none.Error, "Level 91: the layout Assets/ABResource/Config/Level/91.asset cannot be loaded");
+}
+
+// The elites' templates are made with their art; the spit's component finds its two children, and
+// the charger carries a directed attack clip for every direction.
+TEST_F(BoardTemplates, EliteTemplatesAreMadeWithTheirArtAndTheSpitFindsItsParts) {
+    GameLogic::RegisterEliteKinds();
+    engine::GameObject* parent = GetScene().CreateObject("BoardRoot");
+    for (const char* name : {"Elite_Warrior", "Elite_Berserker", "Elite_Snake", "Elite_Yeti", "SnakeSpit"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* obj = OM().Instantiate(ABSourcePath::GetMonsterPath(name), parent);
+        ASSERT_NE(obj, nullptr) << (Log().Records().empty() ? "" : Log().Records().back().text);
+        const auto* renderer = obj->GetComponentInChildren<engine::SpriteRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_NE(renderer->GetSprite(), nullptr);
+        if (std::string(name) == "SnakeSpit") {
+            auto* spit = obj->GetComponent<GameLogic::SnakeSpit>();
+            ASSERT_NE(spit, nullptr);
+            ASSERT_NE(spit->_bulletObj.Get(), nullptr);
+            ASSERT_NE(spit->_hitObj.Get(), nullptr);
+            EXPECT_EQ(spit->_bulletObj->GetParent(), obj);
+            EXPECT_FALSE(spit->_hitObj->ActiveSelf());
+        }
+    }
+    Frame(5);
+    EXPECT_EQ(Log().Count(engine::LogLevel::Error) + Log().Count(engine::LogLevel::Warning), 0)
+        << (Log().Records().empty() ? "" : Log().Records().front().text);
 }

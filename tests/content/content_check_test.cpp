@@ -68,6 +68,8 @@ TEST(ContentCheck, DanglingReferencesAreNamed) {
         {"EquipData", 102, "DesID", 7777, "Config/EquipData row 102, field DesID: text 7777 has no LanguageData row"},
         {"MonsterData", 201, "MoveRangeName", "nowhere", "Config/MonsterData row 201, field MoveRangeName: range \"nowhere\" is not in RangeData"},
         {"MonsterData", 301, "ScriptName", "Elite_9", "Config/MonsterData row 301, field ScriptName: \"Elite_9\" is not a registered boss class"},
+        {"MonsterData", 401, "CustomParams", "0,3,1,0", "Config/MonsterData row 401, field CustomParams: Elite_Snow's maximum charge must be at least 1"},
+        {"MonsterData", 302, "CustomParams", "5,3,0", "Config/MonsterData row 302, field CustomParams: Elite_2's direction must be 1 (left) to 4 (down)"},
         {"BlockData", 12, "DropSource", "2,85;1,20", "Config/BlockData row 12, field DropSource: chances add up to 105, more than 100"},
         {"ChestData", 2, "Award", "1,4,8;9,1,2", "Config/ChestData row 2, field Award: material 9 has no SourceData row"},
         {"ChapterData", 2, "EndID", 59, "Config/ChapterData row 2, field StartID: chapters hold 30 levels each"},

@@ -107,6 +107,13 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/Board/sword_baojian.png",     20,  90, Shape::Rect,     0xECEFF1FF, 0x607D8BFF, "BoardAtlas"},
     {"Texture/Sprite/Board/sword_qingtongjian.png",  20,  90, Shape::Rect,     0xCD7F32FF, 0x5D3A1AFF, "BoardAtlas"},
     {"Texture/Sprite/Board/sword_xuanbingjian.png",  20,  90, Shape::Rect,     0x81D4FAFF, 0x01579BFF, "BoardAtlas"},
+    // The board elites (tools/levelgen/make_elite_templates.py): one shape and colour each, and the spit.
+    {"Texture/Sprite/Board/elite_warrior.png",    104, 104, Shape::Rect,     0x689F38FF, 0x33501BFF, "BoardAtlas"},
+    {"Texture/Sprite/Board/elite_berserker.png",  112, 112, Shape::Diamond,  0xC0603AFF, 0x5E2A14FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/elite_snake.png",      112,  80, Shape::RoundRect, 0x43A047FF, 0xFDD835FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/elite_yeti.png",       116, 116, Shape::Heart,    0x5C7A99FF, 0xECEFF1FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/spit_bullet.png",       48,  28, Shape::RoundRect, 0x9CCC65FF, 0x33691EFF, "BoardAtlas"},
+    {"Texture/Sprite/Board/spit_hit.png",          72,  72, Shape::Diamond,  0xC5E1A5CC, 0x558B2FFF, "BoardAtlas"},
     {"Texture/Sprite/Board/block_stone.png",       96,  96, Shape::Rect,     0xFFFFFFFF, 0x424242FF, "BoardAtlas"},
     {"Texture/Sprite/Board/block_wood.png",        96,  96, Shape::RoundRect, 0xFFFFFFFF, 0x3E2723FF, "BoardAtlas"},
     {"Texture/Sprite/Board/block_ice.png",         96,  96, Shape::Diamond,  0xFFFFFFFF, 0x01579BFF, "BoardAtlas"},

@@ -233,6 +233,12 @@ void CheckTables(Checker& c) {
             if (ConfigParse::StringIsNull(r->AttackRangeName)) c.Fail(Checker::Row("MonsterData", r->ID, "AttackRangeName"), "Elite_1 needs an attack range");
             if (ConfigParse::StringIsNull(r->MoveRangeName)) c.Fail(Checker::Row("MonsterData", r->ID, "MoveRangeName"), "Elite_1 needs a move range");
         }
+        // The charger needs a charge of at least one cell; the spitter a direction (1-4).
+        const auto field = [&](size_t i) { return i < params.size() ? ConfigParse::TryParseInt(params[i]) : std::nullopt; };
+        if (r->ScriptName == "Elite_Snow" && field(0) && *field(0) < 1)
+            c.Fail(Checker::Row("MonsterData", r->ID, "CustomParams"), "Elite_Snow's maximum charge must be at least 1");
+        if (r->ScriptName == "Elite_2" && field(0) && (*field(0) < 1 || *field(0) > 4))
+            c.Fail(Checker::Row("MonsterData", r->ID, "CustomParams"), "Elite_2's direction must be 1 (left) to 4 (down)");
     }
     for (uint32_t kind : kinds)
         if (!c.Has<MonsterData>(kind * 100 + 1))

@@ -77,21 +77,25 @@ public:
             if (!skeleton->FindAnimation(clip)) Fail(where, std::string("has no animation \"") + clip + "\"");
         if (skeleton->FindAnimation("attack") && Events(skeleton->FindAnimation("attack"), "attack") != 1)
             Fail(where, "\"attack\" must carry exactly one \"attack\" event (it has " + std::to_string(Events(skeleton->FindAnimation("attack"), "attack")) + ")");
-        // Idle entries: those of its idle cycler when it has one, else its "idle..." animations.
+        Idles(where, t, *skeleton);
+    }
+
+    // Idle entries: those of its idle cycler when it has one, else its "idle..." animations.
+    void Idles(const std::string& where, const engine::ObjectTemplate& t, const engine::SkeletonData& skeleton) {
         std::set<std::string> idles;
         const auto cyclers = Components(t, "IdleAnimRandom");
         if (!cyclers.empty()) {
             const auto& infos = cyclers[0].component->fields.value("_idleInfos", nlohmann::json::array());
             for (const auto& info : infos.is_array() ? infos : nlohmann::json::array()) {
                 const std::string name = info.is_object() ? info.value("name", std::string()) : std::string();
-                if (!skeleton->FindAnimation(name)) Fail(where, "idle entry \"" + name + "\" is not an animation of the skeleton");
+                if (!skeleton.FindAnimation(name)) Fail(where, "idle entry \"" + name + "\" is not an animation of the skeleton");
                 idles.insert(name);
             }
         } else {
-            if (!skeleton->FindAnimation("idle")) Fail(where, "has no animation \"idle\"");
+            if (!skeleton.FindAnimation("idle")) Fail(where, "has no animation \"idle\"");
             for (int i = 1; i <= 9; ++i) {
                 const std::string name = i == 1 ? std::string("idle") : "idle_" + std::to_string(i);
-                if (skeleton->FindAnimation(name)) idles.insert(name);
+                if (skeleton.FindAnimation(name)) idles.insert(name);
             }
         }
         if (idles.size() < 2) Fail(where, "needs two or more idle entries (has " + std::to_string(idles.size()) + ")");
@@ -145,6 +149,43 @@ public:
         if (Events(skeleton->FindAnimation("attack2"), "attack") < 4) Fail(where, "\"attack2\" must carry four or more \"attack\" events");
     }
 
+    // A board elite: the clips its wrapper and turn play, the idles; the walker and the spitter an
+    // "attack" with an "attack" event (the hit and, for the spitter, the spit that ends the turn).
+    void Elite(const std::string& where, const engine::ObjectTemplate& t, const std::string& script) {
+        const auto skeleton = Skeleton(where, t);
+        if (!skeleton) return;
+        std::vector<std::string> clips{"chosen", "angry", "injured"};
+        if (script == "Elite_Snow") {
+            for (const char* x : {"N", "L", "R", "U", "D"}) {
+                clips.push_back(std::string("attack_1_") + x);
+                clips.push_back(std::string("attack_2_") + x);
+            }
+            clips.push_back("attack_3");
+        } else {
+            clips.push_back("attack");
+            if (skeleton->FindAnimation("attack") && Events(skeleton->FindAnimation("attack"), "attack") < 1)
+                Fail(where, "\"attack\" must carry an \"attack\" event (without it the turn never strikes)");
+        }
+        for (const auto& clip : clips)
+            if (!skeleton->FindAnimation(clip)) Fail(where, "has no animation \"" + clip + "\"");
+        Idles(where, t, *skeleton);
+    }
+
+    // The spit: a SnakeSpit component naming its bullet and hit objects.
+    void Spit(const std::string& where, const engine::ObjectTemplate& t) {
+        const auto spits = Components(t, "SnakeSpit");
+        if (spits.empty()) return Fail(where, "has no SnakeSpit component");
+        for (const char* field : {"_bulletObj", "_hitObj"})
+            if (!spits[0].component->fields.contains(field)) Fail(where, std::string("its SnakeSpit names no ") + field);
+    }
+
+    // Loads a template every row of its kind needs; a missing one is a problem here.
+    std::shared_ptr<const engine::ObjectTemplate> Required(const std::string& where, const std::string& path) {
+        auto t = source_.Load<engine::ObjectTemplate>(path);
+        if (!t) Fail(where, "template \"" + path + "\" is not in the bundles");
+        return t;
+    }
+
     // Loads the template at `path` and runs `check` on it; a missing one is left to the
     // presence check.
     template <typename Fn>
@@ -181,6 +222,22 @@ std::vector<std::string> CheckBoardTemplates(const std::filesystem::path& dataDi
             c.With("Level " + file.substr(0, file.find('.')) + ", field DoorName", ABSourcePath::GetLevelPrefabPath(read.Data->DoorName), &TemplateChecker::Door);
     }
     c.With("the hero", ABSourcePath::GetPlayerPath(), &TemplateChecker::Hero);
+    // The board elites: their templates exist and carry what they play; the spitters' spit. Each
+    // template is named once, at the first row that uses it.
+    std::set<std::string> elitePaths;
+    if (const auto* rows = config.GetDataList<MonsterData>())
+        for (const auto* r : *rows) {
+            if (r->ScriptName != "Elite_1" && r->ScriptName != "Elite_2" && r->ScriptName != "Elite_Snow") continue;
+            const std::string where = "Config/MonsterData row " + std::to_string(r->ID) + ", field PrefabName";
+            const std::string path = ABSourcePath::GetMonsterPath(r->PrefabName);
+            if (elitePaths.insert(path).second)
+                if (auto t = c.Required(where, path)) c.Elite(where + " (" + t->Name() + ")", *t, r->ScriptName);
+            const std::string spit = ABSourcePath::GetMonsterPath("SnakeSpit");
+            if (r->ScriptName == "Elite_2" && elitePaths.insert(spit).second) {
+                const std::string spitWhere = "Config/MonsterData row " + std::to_string(r->ID) + ", the spit";
+                if (auto t = c.Required(spitWhere, spit)) c.Spit(spitWhere + " (SnakeSpit)", *t);
+            }
+        }
     return errors;
 }
 

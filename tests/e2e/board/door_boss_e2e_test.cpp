@@ -73,8 +73,16 @@ TEST(DoorBossEndToEnd, TheBossWarnsStrikesAndBreaksItsDoorWhenBeaten) {
 
         const auto r = nlohmann::json::parse(test::Slurp(report));
         EXPECT_EQ(r["level"]["result"], "success") << r["level"].dump();
-        ASSERT_EQ(r["enemies"].size(), 1u) << r["enemies"].dump();
-        const auto& boss = r["enemies"][0];
+        // The level's elites are in the list too; its one door boss is the one of family "door".
+        const nlohmann::json* found = nullptr;
+        int doors = 0;
+        for (const auto& e : r["enemies"])
+            if (e["family"] == "door") {
+                found = &e;
+                ++doors;
+            }
+        ASSERT_EQ(doors, 1) << r["enemies"].dump();
+        const auto& boss = *found;
         EXPECT_EQ(boss["script"], c.script);
         EXPECT_EQ(boss["family"], "door");
         EXPECT_EQ(boss["cell"], nlohmann::json::array({7, 3}));
@@ -88,7 +96,7 @@ TEST(DoorBossEndToEnd, TheBossWarnsStrikesAndBreaksItsDoorWhenBeaten) {
         for (const std::string act : {"round 0 start: " + who + "calm", "boss: " + who + "angry, warns", "boss: " + who + c.strikes,
                                       "boss: " + who + "door broken"})
             EXPECT_NE((run.out + run.err).find(act), std::string::npos) << act;
-        // The elites of these levels are not built here: their cells are logged and filled.
+        // Enemies whose kind is not built yet are logged and their cells filled; nothing else errs.
         for (const auto& e : r["log"]["errors"]) {
             const std::string text = e.get<std::string>();
             EXPECT_TRUE(text.find("脚本名错误：Elite") != std::string::npos || text.find("InGameSourceUI") != std::string::npos) << text;

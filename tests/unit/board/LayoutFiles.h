@@ -6,7 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Config/ConfigManger.h"
+#include "board/BossFactory.h"
 #include "board/LevelData.h"
 
 namespace boardtest {
@@ -30,6 +33,16 @@ inline void LoadShippedTables() {
 inline LevelDataResult ShippedLayout(int id) {
     const auto p = std::filesystem::path(PB_SOURCE_DIR) / "content/ABResource/Config/Level" / (std::to_string(id) + ".asset");
     return LevelData::FromJson(ReadText(p), id);
+}
+
+// Whether the shipped monster row's class is registered with the boss factory (so a level start
+// places it instead of logging "脚本名错误：").
+inline bool ShippedBossIsBuilt(uint32_t monsterId) {
+    GameLogic::BossFactory::Initialize();
+    const auto table = nlohmann::json::parse(ReadText(std::filesystem::path(PB_SOURCE_DIR) / "content/Resources/Config/MonsterData.json"));
+    for (const auto& row : table["m_Datas"])
+        if (row["ID"] == monsterId) return GameLogic::BossFactory::IsBossRegistered(row["ScriptName"].get<std::string>());
+    return false;
 }
 
 }  // namespace boardtest

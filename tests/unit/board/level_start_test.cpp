@@ -7,6 +7,7 @@
 
 #include "Config/BlockData.h"
 #include "Config/MonsterData.h"
+#include "Config/ScriptableConfigManager.h"
 #include "board/BossFactory.h"
 #include "board/LvCtrl_Normal.h"
 #include "board/LvState_Start.h"
@@ -78,7 +79,7 @@ TEST_F(StartTest, BoardBuildPlacesTilesSkipsFaultsAndStillBuildsBackgroundAndDoo
         Tile({0, 3}, ETileType::Block, 11),  // the hero's cell: skipped
         Tile({9, 9}, ETileType::Block, 11),  // off the board
         Tile({5, 5}, ETileType::Block, 99),  // no row
-        Tile({5, 6}, ETileType::Boss, 201),  // no class registered
+        Tile({5, 6}, ETileType::Boss, 201),  // an elite
         Tile({5, 1}, ETileType::Boss, 12345),
         Tile({2, 2}, ETileType::Goblin, 0, false, ETileColor::Color4),
         Tile({2, 3}, ETileType::Goblin),
@@ -102,10 +103,10 @@ TEST_F(StartTest, BoardBuildPlacesTilesSkipsFaultsAndStillBuildsBackgroundAndDoo
     EXPECT_TRUE(At(0, 3)->IsEmpty());
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "关卡配置下标错误：(9,9)"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "方块ID错误：99"), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "脚本名错误：Elite_1"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "怪物ID错误：12345"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "脚本名错误：SD_Nope"), 1);
-    EXPECT_TRUE(board->BossList.empty());
+    ASSERT_EQ(board->BossList.size(), 1u);
+    EXPECT_EQ(At(5, 6)->Stuffing, board->BossList[0]);
     EXPECT_EQ(start->GoblinTiles().size(), 1u);
     EXPECT_EQ(start->GoblinTiles().at({2, 2}).Color, ETileColor::Color4);
     EXPECT_EQ(board->DecoratorList.size(), 1u);
@@ -370,6 +371,9 @@ TEST(ShippedLevels, EveryLayoutBuildsAndOnlyUnregisteredBossesAreLogged) {
         // registered yet, nothing else.
         boardtest::LoadShippedTables();
         BossFactory::Initialize();
+        ScriptableConfigManager::Instance().Initialize([](const std::string& path) -> std::optional<nlohmann::json> {
+            return nlohmann::json::parse(boardtest::ReadText(std::filesystem::path(PB_SOURCE_DIR) / "content/ABResource/Config/RangeData.asset"));
+        });
         auto unregistered = [](uint32_t monster) {
             const auto* row = Config::ConfigManger::Instance().GetData<Config::MonsterData>(monster);
             return !row || !BossFactory::IsBossRegistered(row->ScriptName);
