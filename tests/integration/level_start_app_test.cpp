@@ -7,6 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "Config/ConfigManger.h"
+#include "Config/MonsterData.h"
+#include "board/BossFactory.h"
 #include "unit/board/LayoutFiles.h"
 
 #include "support/RunApp.h"
@@ -102,7 +105,15 @@ TEST(LevelFlag, EveryLevelBuildsItsLayoutThroughTheRealStart) {
         std::set<std::string> colours;
         for (ETileColor c : layout.AvailableColors) colours.insert(EnumName(c));
         std::set<NodeIndex> taken{layout.PlayerIndex};
-        int scriptErrors = layout.DoorType == EDoorType::Boss ? 1 : 0;
+        // Enemies whose class is registered stand on the board; the others log "脚本名错误：".
+        boardtest::LoadShippedTables();
+        GameLogic::BossFactory::Initialize();
+        auto registered = [](uint32_t id) {
+            const auto* row = Config::ConfigManger::Instance().GetData<Config::MonsterData>(id);
+            return row && GameLogic::BossFactory::IsBossRegistered(row->ScriptName);
+        };
+        const bool doorBoss = layout.DoorType == EDoorType::Boss && registered(layout.DoorStuffingID);
+        int scriptErrors = layout.DoorType == EDoorType::Boss && !doorBoss ? 1 : 0;
         std::map<NodeIndex, const TileData*> first;
         for (const TileData& t : layout.TileList)
             if (taken.insert(t.Index).second) first[t.Index] = &t;
@@ -118,7 +129,13 @@ TEST(LevelFlag, EveryLevelBuildsItsLayoutThroughTheRealStart) {
                     EXPECT_EQ(slot["id"], tile->StuffingID) << at.ToString();
                     continue;
                 }
+                if (tile && tile->Type == ETileType::Boss && registered(tile->StuffingID)) {
+                    // A vine elite's first segment may already stand on a cell: the start phase gave it a turn.
+                    EXPECT_EQ(slot["kind"], "Boss") << at.ToString();
+                    continue;
+                }
                 if (tile && tile->Type == ETileType::Boss) ++scriptErrors;
+                if (slot["kind"] == "Trap") continue;
                 EXPECT_EQ(slot["kind"], "Goblin") << at.ToString();
                 if (tile && tile->Type == ETileType::Goblin && !tile->IsRandomColor) {
                     EXPECT_EQ(slot["color"], EnumName(tile->Color)) << at.ToString();
@@ -126,7 +143,7 @@ TEST(LevelFlag, EveryLevelBuildsItsLayoutThroughTheRealStart) {
                     EXPECT_TRUE(colours.count(slot["color"].get<std::string>())) << at.ToString() << slot.dump();
                 }
             }
-        EXPECT_EQ(r["board"]["door"]["kind"], layout.DoorType == EDoorType::Normal ? "Door" : "Goblin");
+        EXPECT_EQ(r["board"]["door"]["kind"], layout.DoorType == EDoorType::Normal ? "Door" : doorBoss ? "Boss" : "Goblin");
         int script = 0, other = 0;
         for (const auto& e : r["log"]["errors"]) {
             const std::string text = e.get<std::string>();

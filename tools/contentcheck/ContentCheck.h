@@ -63,4 +63,10 @@ std::vector<std::string> CheckLevelLayouts(const std::filesystem::path& dataDir)
 // more in "attack2". Templates that are missing are left to the presence check.
 std::vector<std::string> CheckBoardTemplates(const std::filesystem::path& dataDir);
 
+// The vines' templates: the plant door boss ("Boss", "Eff_BaoZhao2", "Eff_BaoZhao", "door"; every
+// clip it plays, "vine_boom" with one "die" event), the vine elite, "Tentacle" (a TentacleConfig,
+// the 16 shapes, the angry loops and attacks it names, each attack with an "attack" event),
+// "SpikeWeed" (its component, "thorn") and "Eff_Warring"; each vine elite tile's root on the board.
+std::vector<std::string> CheckPlantContent(const std::filesystem::path& dataDir);
+
 }  // namespace contentcheck

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Config/BlockData.h"
+#include "Config/MonsterData.h"
 #include "board/BossFactory.h"
 #include "board/LvCtrl_Normal.h"
 #include "board/LvState_Start.h"
@@ -369,10 +370,14 @@ TEST(ShippedLevels, EveryLayoutBuildsAndOnlyUnregisteredBossesAreLogged) {
         // registered yet), nothing else.
         boardtest::LoadShippedTables();
         BossFactory::Initialize();
-        int expected = read.Data->DoorType == EDoorType::Boss ? 1 : 0;
+        auto unregistered = [](uint32_t id) {
+            const auto* row = Config::ConfigManger::Instance().GetData<Config::MonsterData>(id);
+            return !row || !BossFactory::IsBossRegistered(row->ScriptName);
+        };
+        int expected = read.Data->DoorType == EDoorType::Boss && unregistered(read.Data->DoorStuffingID) ? 1 : 0;
         std::set<NodeIndex> taken{read.Data->PlayerIndex};
         for (const TileData& t : read.Data->TileList)
-            if (taken.insert(t.Index).second && t.Type == ETileType::Boss) ++expected;
+            if (taken.insert(t.Index).second && t.Type == ETileType::Boss && unregistered(t.StuffingID)) ++expected;
         engine::LogCapture log;
         {
             struct Run : boardtest::BoardTest {
