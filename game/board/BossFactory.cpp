@@ -10,6 +10,7 @@
 #include "framework/states/MDebug.h"
 #include "resources/ABSourcePath.h"
 #include "units/Boss.h"
+#include "units/DoorBossKinds.h"
 #include "units/PlantEnemies.h"
 
 namespace GameLogic {
@@ -27,6 +28,7 @@ std::map<std::string, BossFactory::DecoratorMaker>& Decorators() {
 
 void BossFactory::Initialize() {
     RegisterDecorator("SD_PlayerAtkChange", [] { return std::make_unique<SD_PlayerAtkChange>(); });
+    RegisterDoorBosses();
     RegisterPlantEnemies();
 }
 

@@ -5,15 +5,12 @@
 #include "Config/MonsterData.h"
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
-#include "board/LevelPool.h"
 #include "board/Slot.h"
 #include "framework/helpers/CommonFunction.h"
 #include "framework/messaging/MessageCenter.h"
 #include "framework/messaging/MessageID.h"
-#include "framework/states/MDebug.h"
 #include "units/PlantPoint.h"
 #include "units/PlantTentacle.h"
-#include "units/PlayerUnit.h"
 #include "units/SpikeWeed.h"
 #include "units/UnitSound.h"
 #include "units/anim/AnimComp_BossPlant.h"
@@ -21,16 +18,14 @@
 namespace GameLogic {
 
 namespace {
-const char* const kAngryTimer = "Boss_Plant.AngryTimer";
-
 struct RootSpec {
     NodeIndex cell;
     std::optional<std::vector<NodeIndex>> protect;
 };
 }  // namespace
 
-Boss_Plant::Boss_Plant() { BossType = EBossType::DoorBoss; }
-Boss_Plant::~Boss_Plant() { DropAngryTimer(); }
+Boss_Plant::Boss_Plant() = default;
+Boss_Plant::~Boss_Plant() = default;
 
 std::unique_ptr<AnimComp> Boss_Plant::NewAnimComp(engine::GameObject* gobj) {
     return std::make_unique<AnimComp_BossPlant>(gobj, [this](LevelControl* level) {
@@ -45,17 +40,8 @@ AnimComp_BossPlant* Boss_Plant::PlantAnim() const { return static_cast<AnimComp_
 void Boss_Plant::Init(engine::GameObject* gobj, LevelControl* lvCtrl, const Config::MonsterData* data) {
     for (auto& root : TentacleRoots) root.reset();
     _children.clear();
-    _isAttackByPlayer = false;
     _waitingSpikeweedCount = 0;
-    _dieShowRunning = false;
-    IsAngry = false;
-    Boss::Init(gobj, lvCtrl, data);
-    // The door boss's rules: always struck, closes a path, never replaced, joins any colour.
-    IsSelectChangeScale = false;
-    IsLineBreaker = true;
-    IsCanReplace = false;
-    UnitColor = EUnitColor::Last;
-    ParseCustomParam(data ? data->CustomParams : std::string());
+    DoorBoss::Init(gobj, lvCtrl, data);
     PreinstantiateAttackRange(kWarningPoolSize);
     BeAttackEvt = [this](StuffingBase*) { UpdateHP(); };
 }
@@ -67,22 +53,10 @@ void Boss_Plant::BuildAI() {
         TentacleRoots[i] = std::make_unique<PlantPoint>(this, roots[i].cell, kLeafHp, _lvCtrl, EDirection::Down, kMaxCount, roots[i].protect);
 }
 
-void Boss_Plant::PlayInstantiate() {
-    if (auto* anim = PlantAnim()) anim->PlayFirstFrame("enter");
-}
-
 float Boss_Plant::PlayEnterBoard() {
     PlayUnitSound(_enterSound);
     LogAct("enters");
-    auto* anim = PlantAnim();
-    engine::SkeletalAnimation* skeletal = anim ? anim->GetSkeletalAnimation() : nullptr;
-    const engine::SkeletalClip* clip = skeletal && skeletal->Data() ? skeletal->Data()->FindAnimation("enter") : nullptr;
-    if (!clip) {
-        PlayIdleAnim();
-        return 0.0f;
-    }
-    anim->PlayOnce("enter", [this] { PlayIdleAnim(); });
-    return clip->duration;
+    return DoorBoss::PlayEnterBoard();
 }
 
 void Boss_Plant::ShowHp(int hp) {
@@ -93,12 +67,7 @@ void Boss_Plant::ShowHp(int hp) {
 bool Boss_Plant::BeAttack(StuffingBase* from, int attack) {
     if (IsDead) return true;
     if (from && from->StuffingType == ESlotType::Player) _isAttackByPlayer = true;
-    const engine::LifetimeRef self = Life();
-    if (StuffingWithHp::BeAttack(from, attack)) return true;
-    if (!self.Alive()) return false;
-    if (MonsterData) PlayUnitSound(MonsterData->SoundHurt);
-    if (auto* anim = PlantAnim()) anim->PlayBeAttack([this] { PlayIdleAnim(); });
-    return false;
+    return DoorBoss::BeAttack(from, attack);
 }
 
 void Boss_Plant::OnChildCreated(PlantTentacle* child) {
@@ -119,8 +88,7 @@ void Boss_Plant::OnChildBeKill(PlantTentacle* child) {
 }
 
 void Boss_Plant::SetAngry(bool isAngry) {
-    IsAngry = isAngry;
-    PlayIdleAnim();
+    DoorBoss::SetAngry(isAngry);
     auto* anim = PlantAnim();
     if (!anim) return;
     if (isAngry) anim->PlayOnce("attack1_1", [this] { PlayIdleAnim(); });
@@ -130,15 +98,15 @@ void Boss_Plant::SetAngry(bool isAngry) {
 void Boss_Plant::PlayIdleAnim() {
     auto* anim = PlantAnim();
     if (!anim) return;
-    if (IsAngry) anim->Play("attack1_2", true);
+    if (_isAngry) anim->Play("attack1_2", true);
     else anim->PlayIdle();
 }
 
 void Boss_Plant::SetAttackRange() {
     _attackRange.clear();
-    const PlayerUnit* hero = _lvCtrl ? _lvCtrl->Player : nullptr;
-    if (!hero || !hero->Slot || !_lvCtrl->Random) return;
-    const int c = hero->Slot->Index.y;
+    NodeIndex hero;
+    if (!HeroCell(hero) || !_lvCtrl->Random) return;
+    const int c = hero.y;
     const int side = _lvCtrl->Random->Next(0, 2) == 0 ? c - 1 : c + 1;
     for (int row = 6; row >= 0; --row) {
         _attackRange.push_back({row, c});
@@ -146,65 +114,14 @@ void Boss_Plant::SetAttackRange() {
     }
 }
 
-void Boss_Plant::ShowAttackRange() {
-    SetAttackRange();
-    LevelBoard* board = _lvCtrl ? _lvCtrl->LevelBoard.get() : nullptr;
-    for (const NodeIndex cell : _attackRange) {
-        GameLogic::Slot* slot = board ? board->GetSlot(cell) : nullptr;
-        if (!slot) continue;
-        if (engine::GameObject* marker = LevelPool::ShowEffect(kWarningEffect, slot->Position)) _attackRangeObj.emplace_back(marker);
-    }
-}
-
-void Boss_Plant::CloseAttackRange() {
-    for (auto& marker : _attackRangeObj)
-        if (engine::GameObject* obj = marker.Get()) LevelPool::RecycleEffect(kWarningEffect, obj);
-    _attackRangeObj.clear();
-}
-
-void Boss_Plant::PreinstantiateAttackRange(int maxCount) {
-    LevelPool::AddEffectToPool(kWarningEffect, maxCount);
-    _poolMade = true;
-}
-
-void Boss_Plant::ReleaseAttackRange() {
-    if (!_poolMade) return;
-    _poolMade = false;
-    LevelPool::DeleteEffectPool(kWarningEffect);
-}
-
-void Boss_Plant::SetBossToAngry(float) {
-    if (MonsterData) PlayUnitSound(MonsterData->SoundAngry);
-    SetAngry(true);
-    ShowAttackRange();
-    if (EnemyRecord* r = Record()) ++r->angers;
-    std::string cells;
-    for (const NodeIndex cell : _attackRange) cells += (cells.empty() ? "" : " ") + cell.ToString();
-    LogAct("turns angry, sweep range " + cells);
-    DropAngryTimer();
-    _angryTimer = true;
-    Scheduler::Instance().AddTimer(kAngryTime, false, Scheduler::OnScheduler(this, kAngryTimer, [this] { OnAngryTimer(); }).Under(Life()));
-}
-
-void Boss_Plant::OnAngryTimer() {
-    _angryTimer = false;
-    FinishRound();
-}
-
-void Boss_Plant::DropAngryTimer() {
-    if (!_angryTimer) return;
-    _angryTimer = false;
-    Scheduler::Instance().RemoveTimer(Scheduler::OnScheduler(this, kAngryTimer, [] {}));
-}
-
 void Boss_Plant::StartRound() {
-    Boss::StartRound();
+    StuffingBase::StartRound();  // the plant's own turn, not the door bosses' turn counter
     if (EnemyRecord* r = Record()) ++r->turns;
     if (!_routine.Start(_lvCtrl, TurnRoutine())) FinishRound();
 }
 
 engine::Routine Boss_Plant::TurnRoutine() {
-    if (IsAngry) {
+    if (_isAngry) {
         CloseAttackRange();
         if (auto* anim = PlantAnim()) anim->PlayOnce("attack1_3");
         _waitingSpikeweedCount = 0;
@@ -243,50 +160,30 @@ engine::Routine Boss_Plant::TurnRoutine() {
         co_await engine::WaitSeconds{PlantTentacle::GrowLeafTime};
     }
     _routine.Ended();
-    if (_isAttackByPlayer) {
-        _isAttackByPlayer = false;
-        SetBossToAngry(kAngryTime);
-    }
+    // Struck by the hero since its last turn: the door bosses' round end turns it angry.
     FinishRound();
 }
 
 void Boss_Plant::BeKill(StuffingBase* from) {
-    if (MonsterData) PlayUnitSound(MonsterData->SoundDie);
     for (auto& root : TentacleRoots)
         if (root) root->KillVine();
-    StuffingBase::BeKill(from);
-    CurHp = 0;
-    UpdateHP();
+    KillAsDoorBoss(from);  // die sound, the kill, hp 0 shown, the level told; the plant drops nothing
     _children.clear();
-    LogAct("dies");
-    if (_lvCtrl) _lvCtrl->OnEnemyKill(this);
     if (IsReleased) return;
-    if (_lvCtrl) _lvCtrl->IsShowingSpecialPerformance = true;
-    _dieShowRunning = true;
-    if (auto* anim = PlantAnim()) anim->PlayDie([this] { OnDieShowComplete(); }, _lvCtrl);
-    else OnDieShowComplete();
-}
-
-void Boss_Plant::OnDieShowComplete() {
-    if (!_dieShowRunning) return;
-    _dieShowRunning = false;
-    if (_lvCtrl) _lvCtrl->IsShowingSpecialPerformance = false;
+    SetShowingDeath(true);
+    if (auto* anim = PlantAnim()) anim->PlayDie([this] { SetShowingDeath(false); }, _lvCtrl);
+    else SetShowingDeath(false);
 }
 
 void Boss_Plant::OnRelease() {
     _routine.Stop();
-    DropAngryTimer();
     for (auto& weed : _weeds)
         if (SpikeWeed* w = weed.Get()) w->Release();
     _weeds.clear();
-    // A death show cut short never reaches its end: the level must not wait for it.
-    OnDieShowComplete();
     for (auto& root : TentacleRoots)
         if (root) root->Forget();
     _children.clear();
-    CloseAttackRange();
-    ReleaseAttackRange();
-    Boss::OnRelease();
+    DoorBoss::OnRelease();  // markers, their pool, a death show cut short, the object
 }
 
 }  // namespace GameLogic

@@ -1,5 +1,5 @@
 #pragma once
-// The plant door boss. It stands in the door cell and owns four vine roots in the top row (hp 2
+// The plant door boss (a door boss). It stands in the door cell and owns four vine roots in the top row (hp 2
 // per segment, growing down, at most 5 segments; the inner roots first fill columns 2-4 of the top
 // row). Every turn each root grows a segment, and each grown segment adds one hit point to the
 // plant (each lost one takes one away, never below 1). Once the hero has struck it, it turns angry
@@ -15,11 +15,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/messaging/Scheduler.h"
-#include "units/Boss.h"
+#include "units/DoorBoss.h"
 #include "units/EnemyRoutine.h"
 #include "units/IPlantOwner.h"
-#include "units/UnitInterfaces.h"
 
 namespace GameLogic {
 
@@ -27,46 +25,38 @@ class AnimComp_BossPlant;
 class PlantPoint;
 class SpikeWeed;
 
-class Boss_Plant : public Boss, public IPlantOwner, public IAngryAttacker {
+class Boss_Plant : public DoorBoss, public IPlantOwner {
 public:
     static constexpr int kLeafHp = 2;
     static constexpr int kMaxCount = 5;
     static constexpr int kWarningPoolSize = 14;
     static constexpr float kAttackInterval = 0.2f;  // seconds between sweep rows
-    static constexpr float kAngryTime = 0.5f;       // seconds from turning angry to the round's end
-    static constexpr const char* kWarningEffect = "Eff_Warring";
 
     Boss_Plant();
     ~Boss_Plant() override;
 
     std::array<std::unique_ptr<PlantPoint>, 4> TentacleRoots;
-    bool IsAngry = false;
 
     void Init(engine::GameObject* gobj, LevelControl* lvCtrl, const Config::MonsterData* data) override;
-    using Boss::Init;
+    using DoorBoss::Init;
     std::unique_ptr<AnimComp> NewAnimComp(engine::GameObject* gobj) override;
     void BuildAI() override;
-    void ParseCustomParam(const std::string& customParams) { _enterSound = customParams; }
-    bool IsDoorBoss() const override { return true; }
-    void PlayAppear() override { PlayInstantiate(); }
-    float PlayBoardEntrance() override { return PlayEnterBoard(); }
-    void PlayInstantiate();
-    float PlayEnterBoard();
+    // The whole text is the enter sound.
+    void ParseCustomParam(const std::string& customParams) override { _enterSound = customParams; }
+    float PlayEnterBoard() override;
 
     void ShowHp(int hp) override;
     using StuffingWithHp::ShowHp;
-    bool CanBeAttack(StuffingBase*) override { return true; }
     bool BeAttack(StuffingBase* from, int attack) override;
     void BeKill(StuffingBase* from) override;
     void StartRound() override;
     void OnRelease() override;
 
-    // IAngryAttacker
-    bool GetIsAngry() const override { return IsAngry; }
-    void SetIsAngry(bool angry) override { IsAngry = angry; }
     void SetAngry(bool isAngry) override;
     void PlayIdleAnim() override;
-    std::vector<NodeIndex> GetAttackRange() override { return {}; }
+    // The sweep's cells: the hero's column and a side column drawn from the level's generator,
+    // rows 6 down to 0, the hero's column first in each row.
+    void SetAttackRange() override;
 
     // IPlantOwner
     void UpdateHP() override { ShowHp(CurHp); }
@@ -75,40 +65,17 @@ public:
     bool HasChild(const StuffingBase* child) const override { return _children.count(child) != 0; }
     StuffingBase* AsPiece() override { return this; }
 
-    // The door boss's anger: sound, angry pose, markers on the range; the round completes 0.5 s later.
-    void SetBossToAngry(float angryAnimDuration);
-    // The sweep's cells: the hero's column and a side column drawn from the level's generator,
-    // rows 6 down to 0, the hero's column first in each row.
-    void SetAttackRange();
-    void ShowAttackRange();
-    void CloseAttackRange();
-    void PreinstantiateAttackRange(int maxCount);
-    void ReleaseAttackRange();
-
-    const std::vector<NodeIndex>& AttackRange() const { return _attackRange; }
-    std::size_t WarningCount() const { return _attackRangeObj.size(); }
-    bool IsAttackByPlayer() const { return _isAttackByPlayer; }
     int WaitingSpikeweedCount() const { return _waitingSpikeweedCount; }
     bool IsRoutineRunning() const { return _routine.IsRunning(); }
     AnimComp_BossPlant* PlantAnim() const;
 
 private:
     engine::Routine TurnRoutine();
-    void OnAngryTimer();
-    void DropAngryTimer();
-    void OnDieShowComplete();
 
-    bool _isAttackByPlayer = false;
     std::unordered_set<const StuffingBase*> _children;
-    std::string _enterSound;
     int _waitingSpikeweedCount = 0;
-    std::vector<NodeIndex> _attackRange;
-    std::vector<engine::Ref<engine::GameObject>> _attackRangeObj;
     std::vector<engine::Ref<SpikeWeed>> _weeds;  // made in this turn's sweep
     EnemyRoutine _routine;
-    bool _angryTimer = false;
-    bool _dieShowRunning = false;
-    bool _poolMade = false;
 };
 
 }  // namespace GameLogic

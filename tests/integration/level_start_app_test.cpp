@@ -105,11 +105,12 @@ TEST(LevelFlag, EveryLevelBuildsItsLayoutThroughTheRealStart) {
         std::set<std::string> colours;
         for (ETileColor c : layout.AvailableColors) colours.insert(EnumName(c));
         std::set<NodeIndex> taken{layout.PlayerIndex};
-        // Enemies whose class is registered stand on the board; the others log "脚本名错误：".
+        // Enemies whose class is registered stand in their cells; the others are logged and goblins
+        // fill their cells.
         boardtest::LoadShippedTables();
         GameLogic::BossFactory::Initialize();
-        auto registered = [](uint32_t id) {
-            const auto* row = Config::ConfigManger::Instance().GetData<Config::MonsterData>(id);
+        auto registered = [](uint32_t monster) {
+            const auto* row = Config::ConfigManger::Instance().GetData<Config::MonsterData>(monster);
             return row && GameLogic::BossFactory::IsBossRegistered(row->ScriptName);
         };
         const bool doorBoss = layout.DoorType == EDoorType::Boss && registered(layout.DoorStuffingID);

@@ -123,6 +123,16 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/Board/fx_star.png",           64,  64, Shape::Diamond,  0xFFFFFFFF, 0xFFFFFF80, "BoardAtlas"},
     {"Texture/Sprite/Board/mark_up.png",           96,  96, Shape::Diamond,  0x66BB6A99, 0x1B5E20FF, "BoardAtlas"},
     {"Texture/Sprite/Board/mark_down.png",         96,  96, Shape::Diamond,  0xEF535099, 0xB71C1CFF, "BoardAtlas"},
+    // The door bosses: the stone statue (gold rounded square, its hands, the stone cover and the
+    // eye glow), the snowman (white circles), the ice cone and the warning frame.
+    {"Texture/Sprite/Board/buddha_body.png",      110, 110, Shape::RoundRect, 0xD4A017FF, 0x6D4C00FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/buddha_hand.png",       70,  70, Shape::RoundRect, 0xE6B422FF, 0x6D4C00FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/buddha_statue.png",    110, 110, Shape::RoundRect, 0x9E9E9EFF, 0x424242FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/buddha_eye.png",        60,  24, Shape::RoundRect, 0xFF3D00FF, 0,          "BoardAtlas"},
+    {"Texture/Sprite/Board/snowman_body.png",     110, 110, Shape::Circle,    0xFAFAFAFF, 0x4FC3F7FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/snowman_head.png",      70,  70, Shape::Circle,    0xFFFFFFFF, 0x4FC3F7FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/ice_cone.png",          48,  96, Shape::Diamond,   0xB3E5FCFF, 0x0277BDFF, "BoardAtlas"},
+    {"Texture/Sprite/Board/fx_warning.png",        96,  96, Shape::Frame,     0xFF174433, 0xFF1744FF, "BoardAtlas"},
     // The vines and their owners: the plant boss, the vine elite, segments and their stems, spike weeds.
     {"Texture/Sprite/Board/plant_boss.png",       120, 120, Shape::Circle,   0x8E24AAFF, 0x2E7D32FF, "BoardAtlas"},
     {"Texture/Sprite/Board/vine_elite.png",        96,  96, Shape::Diamond,  0x43A047FF, 0x1B5E20FF, "BoardAtlas"},

@@ -63,10 +63,16 @@ std::vector<std::string> CheckLevelLayouts(const std::filesystem::path& dataDir)
 // more in "attack2". Templates that are missing are left to the presence check.
 std::vector<std::string> CheckBoardTemplates(const std::filesystem::path& dataDir);
 
+// The door bosses: the statue's template ("Body" first with idle cycler, angry, attack, injured,
+// dead, enter; "Statue" and "Eyes" states; "LeftHand"/"RightHand" with a BuddhaHand and an
+// "attack" clip of exactly one "attack" event; "door"), the snowman's ("Body" with its clips, a
+// BossDoorControl, a hit-point label), "IceCone", the effects "Eff_Warring", "Eff_HandSlam" and
+// "Eff_DoorBroken", and the snowman rows' cone counts (0 to 49). Needs the tables loaded.
+std::vector<std::string> CheckDoorBossTemplates(const std::filesystem::path& dataDir);
 // The vines' templates: the plant door boss ("Boss", "Eff_BaoZhao2", "Eff_BaoZhao", "door"; every
 // clip it plays, "vine_boom" with one "die" event), the vine elite, "Tentacle" (a TentacleConfig,
 // the 16 shapes, the angry loops and attacks it names, each attack with an "attack" event),
-// "SpikeWeed" (its component, "thorn") and "Eff_Warring"; each vine elite tile's root on the board.
+// "SpikeWeed" (its component, "thorn"); each vine elite tile's root on the board.
 std::vector<std::string> CheckPlantContent(const std::filesystem::path& dataDir);
 
 }  // namespace contentcheck

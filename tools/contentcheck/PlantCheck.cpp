@@ -124,8 +124,6 @@ public:
         if (auto s = Skeleton(where, &t->Root())) Clips(where, *s, {"thorn"});
     }
 
-    void Marker() { Load("the door bosses' warning marker", ABSourcePath::GetLevelPrefabPath("Eff_Warring")); }
-
 private:
     void Fail(const std::string& where, const std::string& what) { errors_.push_back(where + ": " + what); }
 
@@ -164,7 +162,6 @@ std::vector<std::string> CheckPlantContent(const std::filesystem::path& dataDir)
     if (!any) return errors;
     c.Tentacle();
     c.Weed();
-    c.Marker();
     for (const auto& [file, document] : ReadLevelLayouts(dataDir)) {
         const LevelDataResult read = LevelData::FromDocument(document, 0);
         if (!read) continue;  // the layout check names it

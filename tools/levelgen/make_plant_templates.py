@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the placeholder templates of the vines and their owners: the plant door boss
-"Boss_Plant", the vine elite "Elite_Vine", the vine segment "Tentacle", the plant's "SpikeWeed" and
-the door bosses' warning marker "Eff_Warring" (a level effect).
+"Boss_Plant", the vine elite "Elite_Vine", the vine segment "Tentacle" and the plant's "SpikeWeed"
+(the warning marker "Eff_Warring" comes with the door bosses' templates).
 
 Run from anywhere: python3 tools/levelgen/make_plant_templates.py (stable output). Pictures are
 "BoardAtlas" sprites of tools/artgen: the plant a purple circle, the vine elite a green diamond,
@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_templates import (LEVEL, MIDDLE, MONSTER, TOP, clip, hp_label, node, skeletal, sprite, write)  # noqa: E402
+from make_templates import (MIDDLE, MONSTER, TOP, clip, hp_label, node, skeletal, sprite, write)  # noqa: E402
 
 # Screen direction of each growth direction (x: columns, y: rows).
 DIRS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}
@@ -160,18 +160,12 @@ def spike_weed():
     ])
 
 
-def warning():
-    """The door bosses' warning marker on a cell of the next attack."""
-    return node("Eff_Warring", [], [node("Sprite", [sprite("fx_ring", layer=TOP, order=20, color="#FF1744CC")], scale=(1.4, 1.4, 1))])
-
-
 def main():
     write(MONSTER, "Tentacle", tentacle())
     write(MONSTER, "Elite_Vine", elite_vine())
     write(MONSTER, "Boss_Plant", boss_plant())
     write(MONSTER, "SpikeWeed", spike_weed())
-    write(LEVEL, "Eff_Warring", warning())
-    print("wrote the vine templates to", MONSTER, "and", LEVEL)
+    print("wrote the vine templates to", MONSTER)
 
 
 if __name__ == "__main__":

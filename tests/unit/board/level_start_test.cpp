@@ -366,12 +366,12 @@ TEST(ShippedLevels, EveryLayoutBuildsAndOnlyUnregisteredBossesAreLogged) {
         SCOPED_TRACE(id);
         LevelDataResult read = boardtest::ShippedLayout(id);
         ASSERT_TRUE(read) << read.Error;
-        // What the build must log: one "脚本名错误：" per boss tile and boss door (no boss class is
-        // registered yet), nothing else.
+        // What the build must log: one "脚本名错误：" per boss tile and boss door whose class is not
+        // registered yet, nothing else.
         boardtest::LoadShippedTables();
         BossFactory::Initialize();
-        auto unregistered = [](uint32_t id) {
-            const auto* row = Config::ConfigManger::Instance().GetData<Config::MonsterData>(id);
+        auto unregistered = [](uint32_t monster) {
+            const auto* row = Config::ConfigManger::Instance().GetData<Config::MonsterData>(monster);
             return !row || !BossFactory::IsBossRegistered(row->ScriptName);
         };
         int expected = read.Data->DoorType == EDoorType::Boss && unregistered(read.Data->DoorStuffingID) ? 1 : 0;

@@ -486,8 +486,8 @@ TEST_F(PlantTest, AStruckPlantTurnsAngryAfterItsTurnThenSweepsCalmsAndGrows) {
     EXPECT_TRUE(plant->IsAttackByPlayer());
     EXPECT_EQ(plant->CurHp, plantRow.Hp - 1);
     EXPECT_TRUE(Turn(plant));
-    EXPECT_TRUE(plant->IsAngry);
-    EXPECT_EQ(plant->WarningCount(), 14u);
+    EXPECT_TRUE(plant->GetIsAngry());
+    EXPECT_EQ(plant->ShownWarnings(), 14u);
     EXPECT_EQ(plant->CurHp, plantRow.Hp - 1 + 4);  // four segments grew
     Step(40);  // the anger's own timer only completes the round again
     std::set<NodeIndex> spared;
@@ -499,8 +499,8 @@ TEST_F(PlantTest, AStruckPlantTurnsAngryAfterItsTurnThenSweepsCalmsAndGrows) {
     const std::size_t made = plantObjects->made.size();
     const int goblinsBefore = static_cast<int>(board->GoblinList.size());
     EXPECT_TRUE(Turn(plant));
-    EXPECT_FALSE(plant->IsAngry);
-    EXPECT_EQ(plant->WarningCount(), 0u);
+    EXPECT_FALSE(plant->GetIsAngry());
+    EXPECT_EQ(plant->ShownWarnings(), 0u);
     EXPECT_EQ(hero->hits, 1);
     int weeds = 0;
     for (std::size_t i = made; i < plantObjects->made.size(); ++i)
