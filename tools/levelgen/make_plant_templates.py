@@ -56,17 +56,13 @@ def tentacle():
         back = shape_parts(d, None, 0.5, False)
         angry = dict(back)
         angry["body"] = {"moves": [{"time": 0}, {"time": 0.25, "scale": [1.15, 1.15]}, {"time": 0.5}]}
-        angry["thorns"] = {"attachments": [[0, "thorns"]]}
         anims["angry_" + d[0]] = clip(0.5, angry)
         attack = dict(back)
         attack["body"] = {"moves": [{"time": 0}, {"time": 0.3, "scale": [1.5, 1.5], "rotation": 45}, {"time": 0.6}]}
-        attack["thorns"] = {"attachments": [[0, "thorns"]], "moves": [{"time": 0}, {"time": 0.3, "scale": [1.6, 1.6]}, {"time": 0.6}]}
         anims["attack_" + d[0]] = clip(0.6, attack, [0.3])
     skeleton = {
-        "parts": [{"name": "stemIn", "attachment": "stem"}, {"name": "stemOut", "attachment": ""}, {"name": "body", "attachment": "body"},
-                  {"name": "thorns", "attachment": ""}],
-        "skins": {"default": {"stemIn": {"stem": "vine_stem"}, "stemOut": {"stem": "vine_stem"}, "body": {"body": "vine_segment"},
-                              "thorns": {"thorns": "fx_star"}}},
+        "parts": [{"name": "stemIn", "attachment": "stem"}, {"name": "stemOut", "attachment": ""}, {"name": "body", "attachment": "body"}],
+        "skins": {"default": {"stemIn": {"stem": "vine_stem"}, "stemOut": {"stem": "vine_stem"}, "body": {"body": "vine_segment"}}},
         "events": ["attack"],
         "animations": anims,
     }
@@ -77,7 +73,6 @@ def tentacle():
         node("stemIn", [sprite("vine_stem", order=0)]),
         node("stemOut", [sprite("vine_stem", order=0)]),
         node("body", [sprite("vine_segment", order=1)]),
-        node("thorns", [sprite("fx_star", order=2, color="#C0CA33FF")], scale=(0.8, 0.8, 1)),
         hp_label(),
     ])
 
