@@ -12,6 +12,7 @@
 #include "units/Boss.h"
 #include "units/DoorBossKinds.h"
 #include "units/elite/EliteKinds.h"
+#include "units/PlantEnemies.h"
 
 namespace GameLogic {
 
@@ -30,6 +31,7 @@ void BossFactory::Initialize() {
     RegisterDecorator("SD_PlayerAtkChange", [] { return std::make_unique<SD_PlayerAtkChange>(); });
     RegisterDoorBosses();
     RegisterEliteKinds();
+    RegisterPlantEnemies();
 }
 
 void BossFactory::RegisterBoss(const std::string& scriptName, BossMaker make) { Bosses()[scriptName] = std::move(make); }

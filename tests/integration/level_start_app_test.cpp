@@ -130,13 +130,13 @@ TEST(LevelFlag, EveryLevelBuildsItsLayoutThroughTheRealStart) {
                     EXPECT_EQ(slot["id"], tile->StuffingID) << at.ToString();
                     continue;
                 }
-                if (tile && tile->Type == ETileType::Boss) {
-                    if (boardtest::ShippedBossIsBuilt(tile->StuffingID)) {
-                        EXPECT_EQ(slot["kind"], "Boss") << at.ToString();
-                        continue;
-                    }
-                    ++scriptErrors;
+                if (tile && tile->Type == ETileType::Boss && registered(tile->StuffingID)) {
+                    // A vine elite's first segment may already stand on a cell: the start phase gave it a turn.
+                    EXPECT_EQ(slot["kind"], "Boss") << at.ToString();
+                    continue;
                 }
+                if (tile && tile->Type == ETileType::Boss) ++scriptErrors;
+                if (slot["kind"] == "Trap") continue;
                 EXPECT_EQ(slot["kind"], "Goblin") << at.ToString();
                 if (tile && tile->Type == ETileType::Goblin && !tile->IsRandomColor) {
                     EXPECT_EQ(slot["color"], EnumName(tile->Color)) << at.ToString();

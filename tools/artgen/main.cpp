@@ -148,6 +148,12 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/Board/snowman_head.png",      70,  70, Shape::Circle,    0xFFFFFFFF, 0x4FC3F7FF, "BoardAtlas"},
     {"Texture/Sprite/Board/ice_cone.png",          48,  96, Shape::Diamond,   0xB3E5FCFF, 0x0277BDFF, "BoardAtlas"},
     {"Texture/Sprite/Board/fx_warning.png",        96,  96, Shape::Frame,     0xFF174433, 0xFF1744FF, "BoardAtlas"},
+    // The vines and their owners: the plant boss, the vine elite, segments and their stems, spike weeds.
+    {"Texture/Sprite/Board/plant_boss.png",       120, 120, Shape::Circle,   0x8E24AAFF, 0x2E7D32FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/vine_elite.png",        96,  96, Shape::Diamond,  0x43A047FF, 0x1B5E20FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/vine_segment.png",      70,  70, Shape::Circle,   0x2E7D32FF, 0x0B3D0BFF, "BoardAtlas"},
+    {"Texture/Sprite/Board/vine_stem.png",         26,  80, Shape::Rect,     0x388E3CFF, 0x1B5E20FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/spike_weed.png",        60,  90, Shape::Diamond,  0xC0CA33FF, 0x33691EFF, "BoardAtlas"},
     // The main menu and the level map: level points, the head marker, the cloud, the map's ground.
     {"Texture/Sprite/UI/map_point.png",      96, 96, Shape::Circle,    0xFFB300FF, 0x6D4C41FF, "UIAtlas"},
     {"Texture/Sprite/UI/map_point_bg.png",   96, 80, Shape::RoundRect, 0x00000066, 0,          "UIAtlas"},

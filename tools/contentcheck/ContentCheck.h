@@ -69,5 +69,10 @@ std::vector<std::string> CheckBoardTemplates(const std::filesystem::path& dataDi
 // BossDoorControl, a hit-point label), "IceCone", the effects "Eff_Warring", "Eff_HandSlam" and
 // "Eff_DoorBroken", and the snowman rows' cone counts (0 to 49). Needs the tables loaded.
 std::vector<std::string> CheckDoorBossTemplates(const std::filesystem::path& dataDir);
+// The vines' templates: the plant door boss ("Boss", "Eff_BaoZhao2", "Eff_BaoZhao", "door"; every
+// clip it plays, "vine_boom" with one "die" event), the vine elite, "Tentacle" (a TentacleConfig,
+// the 16 shapes, the angry loops and attacks it names, each attack with an "attack" event),
+// "SpikeWeed" (its component, "thorn"); each vine elite tile's root on the board.
+std::vector<std::string> CheckPlantContent(const std::filesystem::path& dataDir);
 
 }  // namespace contentcheck

@@ -55,6 +55,19 @@ ELITE_CELLS = {
     304: [(3, 3), (2, 1), (2, 5)],
     401: [(4, 2), (5, 4), (4, 5)], 402: [(5, 3), (4, 1), (5, 5)],
 }
+# The plant door boss's four vine roots (top row).
+PLANT_ROOTS = [(6, 0), (6, 6), (6, 1), (6, 5)]
+# The vine elites' root cells: their cell plus the offset their CustomParams name.
+VINE_ROOT_OFFSET = {501: (-1, 0), 502: (0, -1), 503: (0, 1), 504: (1, 0)}
+
+
+def vine_root(eid, at):
+    """The root cell of a vine elite standing at `at` (None for other elites)."""
+    if eid not in VINE_ROOT_OFFSET:
+        return None
+    return (at[0] + VINE_ROOT_OFFSET[eid][0], at[1] + VINE_ROOT_OFFSET[eid][1])
+
+
 BLOCK_CELLS = [(3, 0), (3, 6), (2, 1), (2, 5), (4, 3), (5, 1), (5, 5), (6, 0), (6, 6), (3, 3), (6, 3), (2, 3)]
 
 
@@ -197,7 +210,8 @@ def make_level(level):
         # Harder blocks join every ten levels of a chapter.
         window = min(len(kinds), (2 + 2 * (n // 10)) if chapter == 1 else (1 + n // 10))
         picks = [kinds[(level + i) % window] for i in range(count)]
-    cells = [at for at in BLOCK_CELLS if at not in used]
+    # The plant's vine roots stay free of blocks (a root under a block never grows).
+    cells = [at for at in BLOCK_CELLS if at not in used and not (BOSS_DOORS.get(level) == 701 and at in PLANT_ROOTS)]
     for i, sid in enumerate(picks):
         at = cells[(level + i * 5) % len(cells)]
         while at in used:
@@ -212,11 +226,14 @@ def make_level(level):
         many = 1 + n // 12
         for i in range(many):
             eid = pool[(level + i) % len(pool)]
-            options = [at for at in ELITE_CELLS[eid] if at not in used]
+            # A vine elite needs its root cell free: not taken, and taken by nothing after it.
+            options = [at for at in ELITE_CELLS[eid] if at not in used and vine_root(eid, at) not in used]
             if not options:
                 continue
             at = options[(level + i) % len(options)]
             used.add(at)
+            if eid in VINE_ROOT_OFFSET:
+                used.add(vine_root(eid, at))
             l["TileList"].append(tile(*at, "Boss", eid))
             elites_here.append(eid)
         # Falling elites now and then: from the start, or once the door opens.
