@@ -20,6 +20,7 @@
 #include "framework/states/MDebug.h"
 #include "resources/ABSourcePath.h"
 #include "units/DiamondUnit.h"
+#include "board/StepDiamondManager.h"
 
 namespace GameLogic {
 
@@ -127,6 +128,11 @@ void SourceDropHandler::SourceEscape(DiamondUnit* unit) {
         }
     }
     DropSource(nearest, unit);
+}
+
+void SourceDropHandler::CheckDropStepDiamond(Slot* fromSlot) {
+    const StepDiamondInfo tier = StepDiamondManager::Instance().GetCurStepDiamondInfo();
+    if (tier.Prefab && *tier.Prefab) DropStepDiamond(fromSlot, tier.Prefab, tier.DiamondCount);
 }
 
 void SourceDropHandler::DropStepDiamond(Slot* fromSlot, const std::string& prefab, int diamondCount) {

@@ -63,6 +63,8 @@ public:
     void SourceEscape(DiamondUnit* unit) override;
     // A step diamond: the tier's board object `prefab` holding `diamondCount` diamonds.
     void DropStepDiamond(Slot* fromSlot, const std::string& prefab, int diamondCount);
+    // The hero struck its last target in fromSlot: the path's step-diamond tier (if any) drops there.
+    void CheckDropStepDiamond(Slot* fromSlot) override;
     // The hero took a material: into the haul, and queued for the overlay.
     void PickupSource(DiamondUnit* unit) override;
     void PickupGoal(EGoalCompleteSign goal, engine::Vector3 worldPosition);

@@ -17,6 +17,7 @@
 #include "screens/ChestPavilionUI.h"
 #include "screens/ChestDetailUI.h"
 #include "screens/InnUI.h"
+#include "tutorial/GuideUI.h"
 
 namespace UIFramework::Internal {
 
@@ -39,6 +40,7 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<ChestPavilionUI>(),
              ScreenEntry<ChestDetailUI>(),
              ScreenEntry<InnUI>(),
+             ScreenEntry<GuideUI>(),
          })
         types.insert(std::move(entry));
 }

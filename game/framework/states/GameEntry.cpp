@@ -41,6 +41,8 @@
 #include "screens/HudWidgets.h"
 #include "screens/LevelUI.h"
 #include "screens/MenuScreenWidgets.h"
+#include "tutorial/GuideReport.h"
+#include "tutorial/GuideWidgets.h"
 
 namespace GameEntry {
 namespace {
@@ -126,6 +128,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     InitState::StartLevel = options.startLevel;
     RegisterHudWidgets();
     RegisterMenuScreenWidgets();
+    RegisterGuideWidgets();
     BuildScene(scene, !developer || developer->runsGame);
     PlatformServices::Attach(scene);
     if (developer) developer->build(scene);
@@ -152,6 +155,7 @@ nlohmann::json Report(engine::Scene&) {
     report["sdk"] = PlatformServices::Report();
     report["hud"] = HudReport();
     report["enemies"] = GameLogic::EnemyRecords::Run().Report();
+    report["guide"] = GuideReport();
     if (nlohmann::json map = LevelUI::MapReport(); !map.is_null()) report["levelMap"] = std::move(map);
     return report;
 }

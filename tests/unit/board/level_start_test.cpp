@@ -347,7 +347,7 @@ TEST_F(ShippedLevelTest, LevelOneGivesSevenGreenGoblinsJoinedToTheHero) {
               "B21424B\n"
               "4144211\n"
               "1144424\n"
-              "212P121\n");
+              "212P111\n");  // (0,5) red: round 2 of the tutorial has a path of 10
 }
 
 TEST_F(ShippedLevelTest, LevelTwoHasItsStoneAndItsChain) {
