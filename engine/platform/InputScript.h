@@ -26,6 +26,8 @@
 //                          move to each next cell 2 frames apart, up 2 frames after the last,
 //                          through the board camera; the line ends after the up. A cell that did
 //                          not join as listed is named in a warning; a bad cell stops the parse.
+//                          A first cell that is the last point of the path drawn so far goes on
+//                          from it (the path is kept, the cells are added).
 // While a game command waits, every later line waits too; when it is taken, the later lines run
 // as many frames later as it waited, in order. A game command also waits for the touches of the
 // lines above it (a tap's release comes first). Scripts without game commands run as before.

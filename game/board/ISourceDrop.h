@@ -33,8 +33,9 @@ public:
     virtual void Update() {}
     // No drop is in the air.
     virtual bool IsDropComplete() const { return true; }
-    // Materials lie on the board waiting to be picked.
-    virtual bool IsPickupSource() const { return false; }
+    // Picked materials wait to be collected. (Named apart from the drop handler's field
+    // IsPickupSource, which would hide it: the rounds never collected.)
+    virtual bool HasPickupSource() const { return false; }
     virtual void CollectSource() {}
     // The pick-up queue is empty.
     virtual bool IsCollectComplete() const { return true; }

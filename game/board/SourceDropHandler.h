@@ -38,6 +38,7 @@ public:
     LevelControl* LvCtrl = nullptr;
     // A picker was queued since the last CollectSource.
     bool IsPickupSource = false;
+    bool HasPickupSource() const override { return IsPickupSource; }
     // The level's haul.
     std::vector<SourceInfoPtr> PickSourceList;
     // Cells still on the hero's attack queue (no landing there); none: no cell is.

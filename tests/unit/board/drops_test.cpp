@@ -243,6 +243,7 @@ TEST_F(DropsTest, PickersFlyOneAtATimeEachThreeTenthsOfASecondAfterThePreviousAr
     drops->PickupSource(a);
     drops->PickupSource(b);
     EXPECT_TRUE(drops->IsPickupSource);
+    EXPECT_TRUE(static_cast<GameLogic::ISourceDrop*>(drops)->HasPickupSource());  // what the rounds ask
     EXPECT_EQ(drops->PickSourceList[0]->Num, 5);  // the haul counts at pick-up
     drops->CollectSource();
     drops->CollectSource();  // asked again while the first waits: still one flight
