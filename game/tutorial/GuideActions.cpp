@@ -31,8 +31,8 @@ void FixedRandomSeed::DoExecute() {
     Complete();
 }
 
-FocusPosition::FocusPosition(engine::Vector3 position, EFocusType focusType, bool showPointer)
-    : GuideAction("FocusPosition"), _position(position), _focusType(focusType), _showPointer(showPointer) {}
+FocusPosition::FocusPosition(engine::Vector3 position, EFocusType focusType, bool showPointer, bool found)
+    : GuideAction("FocusPosition"), _position(position), _focusType(focusType), _showPointer(showPointer), _found(found) {}
 
 FocusPosition::FocusPosition(engine::bt::Blackboard& blackboard, bool isPlayer, NodeIndex boardIndex, bool showPointer)
     : GuideAction("FocusPosition"),
@@ -44,7 +44,7 @@ FocusPosition::FocusPosition(engine::bt::Blackboard& blackboard, bool isPlayer, 
       _fromBoard(true) {}
 
 void FocusPosition::DoEnter() {
-    _placed = true;
+    _placed = _found;
     if (!_fromBoard || _focusType != EFocusType::InScene) return;
     GameLogic::Slot* slot = nullptr;
     if (_isPlayer) {

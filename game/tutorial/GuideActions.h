@@ -40,10 +40,11 @@ private:
 
 // Points the overlay at a place and completes at once: a given position of the given kind, or the
 // hero's cell or a board cell (board space) with or without the pointer. A cell without a slot
-// (or no hero) is logged and the step completes without pointing.
+// (or no hero), or a position that was not found (`found` false), is logged and the step
+// completes without pointing.
 class FocusPosition : public GuideAction {
 public:
-    FocusPosition(engine::Vector3 position, EFocusType focusType, bool showPointer = true);
+    FocusPosition(engine::Vector3 position, EFocusType focusType, bool showPointer = true, bool found = true);
     FocusPosition(engine::bt::Blackboard& blackboard, bool isPlayer, NodeIndex boardIndex, bool showPointer);
 
 protected:
@@ -58,6 +59,7 @@ private:
     NodeIndex _boardIndex = NodeIndex::Invalid;
     bool _showPointer = true;
     bool _fromBoard = false;  // made with (is-hero, cell, show-pointer)
+    bool _found = true;       // a given position was found when the step was made
     bool _placed = true;      // the position could be found this run
 };
 

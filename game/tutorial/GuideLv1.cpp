@@ -25,8 +25,9 @@ NodeList GuideLv1::BuildSteps(engine::bt::Blackboard& bb) {
     // The goal tip's place is taken now, when the tree is built.
     engine::Vector3 goalTip{};
     engine::Scene* scene = engine::Scene::Current();
-    if (engine::GameObject* tip = scene ? scene->Find(kGoalTipPath) : nullptr) goalTip = tip->GetTransform()->Position();
-    else MDebug::LogWarning(std::string("GuideLv1: no ") + kGoalTipPath + "; step 21 points at the screen's origin");
+    engine::GameObject* tip = scene ? scene->Find(kGoalTipPath) : nullptr;
+    if (tip) goalTip = tip->GetTransform()->Position();
+    else MDebug::LogWarning(std::string("GuideLv1: no ") + kGoalTipPath + "; step 21 points at nothing");
 
     NodeList steps;
     steps.push_back(make_unique<FixedRandomSeed>(bb, 1));
@@ -59,7 +60,7 @@ NodeList GuideLv1::BuildSteps(engine::bt::Blackboard& bb) {
     steps.push_back(Say("通过制造更长的攻击链来获取更多宝石！"));
     steps.push_back(Par(Nodes(Say("完成目标可解锁出口！", false), make_unique<FocusPosition>(bb, false, Const::DOOR_INDEX, true))));
     steps.push_back(Par(Nodes(Say("这个关卡中，你需要击杀35只妖精才能过关，去完成目标吧！"),
-                              make_unique<FocusPosition>(goalTip, EFocusType::InUI, true))));
+                              make_unique<FocusPosition>(goalTip, EFocusType::InUI, true, tip != nullptr))));
     steps.push_back(Mark(7));
     steps.push_back(make_unique<TriggerOpenDoor>(bb, Say("出口已经打开！你需要连接一条通往出口大门的路径，随时可以离开！")));
     steps.push_back(Par(Nodes(Say("逗留的时间越长，敌人就会变得越危险！"))));

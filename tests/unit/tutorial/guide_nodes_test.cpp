@@ -160,6 +160,25 @@ TEST_F(GuideNodesTest, RoundTriggerStartsItsChildOnceAtTheNextRoundAndStopsListe
     EXPECT_TRUE(ctrl->OnNewRound.empty());
 }
 
+TEST_F(GuideNodesTest, DoorTriggerStartsItsChildAtTheDoorsOpeningAndLeavesNoHookBehind) {
+    const size_t before = board->OnDoorOpen.size();
+    auto trigger = std::make_unique<Guide::TriggerOpenDoor>(Board(), std::make_unique<Guide::ShowDialogue>("出口已经打开！"));
+    Guide::TriggerOpenDoor* t = trigger.get();
+    Run(std::move(trigger));
+    EXPECT_EQ(board->OnDoorOpen.size(), before + 1);
+    board->OpenDoor();
+    ASSERT_EQ(dialogues.size(), 1u);
+    ASSERT_EQ(pending.size(), 1u);
+    pending[0]();
+    EXPECT_FALSE(t->IsActive());
+    EXPECT_EQ(board->OnDoorOpen.size(), before);
+    // Stopped from outside while waiting: the hook goes too.
+    Run(std::make_unique<Guide::TriggerOpenDoor>(Board(), std::make_unique<Guide::ShowDialogue>("出口已经打开！")));
+    EXPECT_EQ(board->OnDoorOpen.size(), before + 1);
+    tree->Stop();
+    EXPECT_EQ(board->OnDoorOpen.size(), before);
+}
+
 TEST_F(GuideNodesTest, AStoppedDialoguesCallbackNeverRuns) {
     auto say = std::make_unique<Guide::ShowDialogue>("看！妖精掉落了宝石！");
     Guide::ShowDialogue* d = say.get();
