@@ -3,19 +3,40 @@
 #include "board/BDState_FillBoard.h"
 #include "board/LevelControl.h"
 #include "board/PState_Draw.h"
+#include "board/PState_LuoYangShovel.h"
+#include "board/PState_PeachSword.h"
+#include "board/PState_PlayerRoundSource.h"
+#include "board/PState_TreasuredSword.h"
 
 namespace GameLogic {
 
 BDState_PlayerDraw::BDState_PlayerDraw(LevelControl* lvCont, BoardFSM* fsm) : BDStateBase(lvCont, fsm) {
+    using K = EBDTranslation;
+    using S = EBDStateID;
     auto draw = std::make_unique<PState_Draw>(lvCont, &_boardFSM, [this] { StartAttack(); });
-    draw->AddTransition(EBDTranslation::UsePeachSword, EBDStateID::PeachSword);
-    draw->AddTransition(EBDTranslation::UseTreasuredSword, EBDStateID::TreasuredSword);
-    draw->AddTransition(EBDTranslation::UseLuoYangShovel, EBDStateID::LuoYangShovel);
-    _boardFSM.AddState(EBDStateID::PlayerDraw, std::move(draw));
+    draw->AddTransition(K::UsePeachSword, S::PeachSword);
+    draw->AddTransition(K::UseTreasuredSword, S::TreasuredSword);
+    draw->AddTransition(K::UseLuoYangShovel, S::LuoYangShovel);
+    _boardFSM.AddState(S::PlayerDraw, std::move(draw));
     auto fill = std::make_unique<BDState_FillBoard>(lvCont, &_boardFSM);
-    fill->AddTransition(EBDTranslation::FillBoardComplete, EBDStateID::PlayerDraw);
-    _boardFSM.AddState(EBDStateID::FillBoard, std::move(fill));
-    // The equipment skills and the after-skill wait join the inner machine with the skills.
+    fill->AddTransition(K::FillBoardComplete, S::PlayerDraw);
+    _boardFSM.AddState(S::FillBoard, std::move(fill));
+    auto peach = std::make_unique<PState_PeachSword>(lvCont, &_boardFSM);
+    peach->AddTransition(K::UseEquipmentComplete, S::PlayerRoundSource);
+    peach->AddTransition(K::UseEquipmentCancel, S::PlayerDraw);
+    _boardFSM.AddState(S::PeachSword, std::move(peach));
+    auto sword = std::make_unique<PState_TreasuredSword>(lvCont, &_boardFSM);
+    sword->AddTransition(K::UseEquipmentComplete, S::PlayerRoundSource);
+    sword->AddTransition(K::UseEquipmentCancel, S::PlayerDraw);
+    _boardFSM.AddState(S::TreasuredSword, std::move(sword));
+    auto shovel = std::make_unique<PState_LuoYangShovel>(lvCont, &_boardFSM);
+    shovel->AddTransition(K::UseEquipmentComplete, S::PlayerDraw);
+    shovel->AddTransition(K::UseEquipmentCancel, S::PlayerDraw);
+    _shovel = shovel.get();
+    _boardFSM.AddState(S::LuoYangShovel, std::move(shovel));
+    auto source = std::make_unique<PState_PlayerRoundSource>(lvCont, &_boardFSM);
+    source->AddTransition(K::PlayerRoundSourceComplete, S::FillBoard);
+    _boardFSM.AddState(S::PlayerRoundSource, std::move(source));
 }
 
 void BDState_PlayerDraw::Enter() {
@@ -30,6 +51,10 @@ void BDState_PlayerDraw::Exit() { _boardFSM.Stop(); }
 void BDState_PlayerDraw::StartAttack() {
     _boardFSM.Stop();
     Perform(EBDTranslation::PlayerDrawComplete);
+}
+
+void BDState_PlayerDraw::DisarmSkills() {
+    if (_shovel) _shovel->Disarm();
 }
 
 }  // namespace GameLogic

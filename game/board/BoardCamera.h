@@ -2,9 +2,13 @@
 // The board's orthographic camera. When made it fits its size to the screen's shape (a screen
 // taller than 16:9 gets a larger size, so the board's width stays in view) and computes the
 // screen's border in whole world units, which places the spawn points above and below the board.
-// The shakes, the follow of the hero's run and the look at the door are not part of this build
-// yet: they do nothing, except that StartLookDoor still calls back when the look would be done.
+// A window resized later is fitted again from the original size. The moves (the zoom onto the
+// hero's run, the door view, the return) and the shakes are CameraFollow's, on the same object.
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "board/CameraData.h"
 
 #include "framework/messaging/Callback.h"
 
@@ -31,19 +35,25 @@ public:
 
     BorderInt Border{};
 
-    void ShortShake() {}
-    void LongShake() {}
-    void StartFollow(engine::Transform*) {}
-    void StopFollow() {}
-    static constexpr float kLookDoorSeconds = 0.3f;
-    // `then` runs kLookDoorSeconds of game time later (a timer of the global Scheduler; give the
+    void ShortShake();
+    void LongShake();
+    void StartFollow(engine::Transform* target);
+    void StopFollow();
+    // `then` runs when the door view is reached (or when a later move cuts it short; give the
     // callback its owner with Under).
     void StartLookDoor(Extend::Event::Callback<> then);
-    void StopLookDoor() {}
+    void StopLookDoor();
 
     // Fitting and border from the camera on this object (or a child); the screen size in pixels.
+    // The size is fitted from the camera's size at the first call, so fitting again (a resized
+    // window) never compounds.
     void SetUp(int screenWidth, int screenHeight);
     engine::Camera* GetCamera() const;
+    class CameraFollow* Follow() const;
+
+    // The run report's "camera": {"x", "y", "size", "restingSize", "following", "doorView",
+    // "border", "followedFrames", "minSize"}; null without a board camera.
+    static nlohmann::json Report();
 
     std::string TypeName() const override { return "BoardCamera"; }
     ENGINE_CLONEABLE(BoardCamera)
@@ -51,9 +61,14 @@ public:
 protected:
     BoardCamera(const BoardCamera&) = default;
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     engine::Ref<engine::Camera> _camera;
+    ShakeParams _shortShakeParam;
+    ShakeParams _longShakeParam;
+    float _designSize = 0.0f;  // the camera's size before any fitting
+    int _fittedWidth = 0, _fittedHeight = 0;
 };
 
 }  // namespace GameLogic

@@ -1,5 +1,11 @@
 #include "board/BoardReport.h"
 
+#include "board/HitEffectPiece.h"
+#include "board/SelectionLineAnimator.h"
+#include "board/SelectionLineEffectTip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
 #include "Config/BlockData.h"
 #include "Config/ChestData.h"
 #include "Config/MonsterData.h"
@@ -57,6 +63,24 @@ void BoardReport(nlohmann::json& report, const LevelControl* ctrl) {
     report["board"] = {{"rows", rows}, {"door", door ? SlotReport(*door) : nlohmann::json(nullptr)}};
 }
 
-void BoardReport(nlohmann::json& report) { BoardReport(report, LevelManager::Instance().LvCtrl_Current()); }
+void BoardReport(nlohmann::json& report) {
+    BoardReport(report, LevelManager::Instance().LvCtrl_Current());
+    // What the drawn path shows, also outside a level (all off then).
+    nlohmann::json visuals = nlohmann::json::object();
+    visuals["arrows"] = 0;
+    visuals["marker"] = nlohmann::json::object({{"shown", false}, {"door", false}, {"text", ""}});
+    visuals["effectIcons"] = 0;
+    visuals["debris"] = HitEffectPiece::Active();
+    visuals["debrisMax"] = HitEffectPiece::MostActive();
+    if (engine::Scene* scene = engine::Scene::Current())
+        if (engine::GameObject* obj = scene->FindByName("SelectionLine")) {
+            if (const auto* animator = obj->GetComponent<SelectionLineAnimator>()) {
+                const nlohmann::json path = animator->Report();
+                for (const auto& [key, value] : path.items()) visuals[key] = value;
+            }
+            if (const auto* tip = obj->GetComponent<SelectionLineEffectTip>()) visuals["effectIcons"] = tip->ShownIcons();
+        }
+    report["visuals"] = std::move(visuals);
+}
 
 }  // namespace GameLogic

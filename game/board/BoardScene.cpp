@@ -8,6 +8,7 @@
 #include "board/BoardGrid.h"
 #include "board/BoardRoot.h"
 #include "board/FillPosition.h"
+#include "board/RangeDisplayer.h"
 #include "board/Slot.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Physics2D.h"
@@ -55,6 +56,7 @@ engine::GameObject* BuildBoardRoot(engine::Scene& scene) {
     units->GetTransform()->SetLocalPosition(slots->GetTransform()->LocalPosition());
     board->StuffingTrans = units->GetTransform();
     board->FillPositionComp = root->AddComponent<FillPosition>();
+    scene.CreateObject("RangeDisplayer", root)->AddComponent<RangeDisplayer>()->TileScale = kCell;
     return root;
 }
 

@@ -79,6 +79,7 @@ void LevelControl::LevelStart() {
     // A boss released in the middle of its show must not hold the next level's attack.
     IsShowingSpecialPerformance = false;
     CurPickChestID = 0;
+    HaulAdded = false;
     LastSeed = Seed(_newRandomSeed, LocalHour(), id);
     Random = std::make_unique<GameRandom>(LastSeed);
     PathSeam::SetController(this);
@@ -140,7 +141,16 @@ bool LevelControl::JudgePlayerAttack() {
     return ok;
 }
 
-std::vector<ResDrop> LevelControl::CurPickSourceList() const { return SourceDrop ? SourceDrop->PickSourceList() : std::vector<ResDrop>{}; }
+std::vector<ResDrop> LevelControl::CurPickSourceList() const {
+    // The run's handler keeps its haul as records (its member list hides the interface's query).
+    if (const SourceDropHandler* drops = DropHandler()) {
+        std::vector<ResDrop> haul;
+        for (const SourceInfoPtr& entry : drops->PickSourceList)
+            if (entry) haul.push_back({entry->ID, entry->Num});
+        return haul;
+    }
+    return SourceDrop ? SourceDrop->PickSourceList() : std::vector<ResDrop>{};
+}
 
 ETrans_LvState LevelControl::CurLevelState() const {
     ETrans_LvState key = ETrans_LvState::Empty;

@@ -76,6 +76,9 @@ public:
     EGoalCompleteSign GoalCompleteState = EGoalCompleteSign::None;          // stored at start plus gained
     EGoalCompleteSign GoalCompleteStateThisTime = EGoalCompleteSign::None;  // gained, not stored before
     uint32_t CurPickChestID = 0;
+    // The run's haul went to the player's data already (the end-of-game screen adds it once per
+    // win); cleared at every start.
+    bool HaulAdded = false;
 
     // The stored current level (key "Normal_CurLevelID", 1 when absent).
     int CurLevelID() const;

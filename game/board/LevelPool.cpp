@@ -1,5 +1,6 @@
 #include "board/LevelPool.h"
 
+#include "board/HitEffectSimulator.h"
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
 #include "board/Slot.h"
@@ -7,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "framework/messaging/Scheduler.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/states/MDebug.h"
 #include "resources/ABSourcePath.h"
@@ -29,6 +31,11 @@ public:
     std::shared_ptr<const engine::ObjectTemplate> LoadTemplate(const std::string& path, EAllocType allocType) override {
         return ABSystem::ResourceManager::Instance().LoadResource<engine::ObjectTemplate>(path, allocType);
     }
+    uint32_t InstanceAsync(const std::string& path, engine::GameObject* parent, EAllocType allocType,
+                           std::function<void(engine::GameObject*)> onLoaded, engine::LifetimeRef owner) override {
+        return ABSystem::ObjectManager::Instance().InstantiateAsync(path, std::move(onLoaded), parent, false, allocType, owner);
+    }
+    void CancelLoad(uint32_t id) override { ABSystem::ObjectManager::Instance().CancleLoad(id); }
 };
 
 struct State {
@@ -76,7 +83,7 @@ void LevelPool::EnsureCreated() {
         if (!templete) continue;
         if (auto pool = Extend::Pool::GameObjPool::CreateFromResourceObj(templete, kGoblinPoolSize)) s.goblinObjPool[color] = std::move(pool);
     }
-    // The hit-debris pool comes with the hit effects.
+    AddEffectToPool(kHitEffect, kHitPoolSize);
     AddEffectToPool("Eff_BaZha2", 1);
     AddEffectToPool("Eff_Anger", 3);
 }
@@ -180,7 +187,28 @@ engine::GameObject* LevelPool::ShowSingleEff(ESingleEffectTag tag, const std::st
     return obj;
 }
 
-void LevelPool::ShowHitEff(engine::Vector3, engine::Vector2) {}
+void LevelPool::ShowHitEff(engine::Vector3 position, engine::Vector2 direction) {
+    engine::GameObject* obj = ShowEffect(kHitEffect, position);
+    if (!obj) return;
+    HitEffectSimulator* sim = obj->GetComponentInChildren<HitEffectSimulator>(true);
+    if (!sim) {
+        RecycleEffect(kHitEffect, obj);
+        return;
+    }
+    sim->ShowHitEffect(direction);
+    // Back to the pool after the burst; a later burst of the same object cancels this return.
+    engine::Ref<engine::GameObject> ref = obj;
+    Scheduler::Instance().AddTimer(kHitReturnSeconds, false, Extend::Event::Callback<>(sim, "HitReturn", [ref] {
+        if (engine::GameObject* o = ref.Get()) RecycleEffect(kHitEffect, o);
+    }).Under(sim->ShowLife()));
+}
+
+void LevelPool::BurstDebris(engine::GameObject* effect, engine::Vector2 direction, const engine::Vector3* at) {
+    HitEffectSimulator* sim = effect ? effect->GetComponentInChildren<HitEffectSimulator>(true) : nullptr;
+    if (!sim) return;
+    if (at) sim->GetGameObject()->GetTransform()->SetPosition(*at);
+    sim->ShowHitEffect(direction);
+}
 
 void LevelPool::Drop() {
     State& s = S();

@@ -35,11 +35,26 @@ public:
     virtual engine::GameObject* Instance(const std::string& path, engine::GameObject* parent, EAllocType allocType) = 0;
     virtual void Release(engine::GameObject* obj, bool destroyCache, int maxCacheCount) = 0;
     virtual std::shared_ptr<const engine::ObjectTemplate> LoadTemplate(const std::string& path, EAllocType allocType) = 0;
+    // Starts instancing the template at `path` under parent; `onLoaded` gets the object (none when
+    // it cannot be made) unless `owner` is gone by then. 0 when it was done at once (onLoaded has
+    // run), else the load's id for CancelLoad. The default instances at once.
+    virtual uint32_t InstanceAsync(const std::string& path, engine::GameObject* parent, EAllocType allocType,
+                                   std::function<void(engine::GameObject*)> onLoaded, engine::LifetimeRef owner) {
+        engine::GameObject* obj = Instance(path, parent, allocType);
+        if (owner.Alive() && onLoaded) onLoaded(obj);
+        return 0;
+    }
+    // Ends a pending load: its object is never handed over.
+    virtual void CancelLoad(uint32_t /*id*/) {}
 };
 
 class LevelPool {
 public:
     static constexpr int kGoblinPoolSize = 20;
+    // The debris burst of every hit ("HitEffectSimulator" on the level template), pooled.
+    static constexpr const char* kHitEffect = "Eff_Stars";
+    static constexpr int kHitPoolSize = 10;
+    static constexpr float kHitReturnSeconds = 5.0f;
 
     LevelPool() = delete;
 
@@ -70,6 +85,9 @@ public:
     static engine::GameObject* ShowSingleEff(ESingleEffectTag tag, const std::string& name, engine::Vector3 position);
     // The debris burst of a hit; not part of this build yet (does nothing).
     static void ShowHitEff(engine::Vector3 position, engine::Vector2 direction);
+    // Bursts the debris simulator among `effect`'s children toward `direction` (nothing when the
+    // effect has none); with `at`, the simulator is moved there first.
+    static void BurstDebris(engine::GameObject* effect, engine::Vector2 direction, const engine::Vector3* at = nullptr);
 
     // Empties every pool and forgets them (the run's end).
     static void Drop();

@@ -41,6 +41,11 @@ void LvState_Play::Enter() { _boardFSM.Start(_lvCont && _lvCont->IsRevive ? EBDS
 
 void LvState_Play::Update() { _boardFSM.Update(); }
 
-void LvState_Play::Exit() { _boardFSM.Stop(); }
+void LvState_Play::Exit() {
+    _boardFSM.Stop();
+    // Not at the end of the player's part: the fight tap that ends it reaches an armed shovel after.
+    if (_boardFSM.HasState(EBDStateID::PlayerDraw))
+        static_cast<BDState_PlayerDraw*>(_boardFSM.GetState(EBDStateID::PlayerDraw))->DisarmSkills();
+}
 
 }  // namespace GameLogic

@@ -1,5 +1,8 @@
 #include "board/PState_Draw.h"
 
+#include <climits>
+#include <string>
+
 #include "board/HeroAttackSeam.h"
 #include "board/LevelControl.h"
 #include "board/PathSeam.h"
@@ -28,8 +31,22 @@ void PState_Draw::Enter() {
     PathSeam::SetPlayer(_lvCont ? _lvCont->Player : nullptr);
     MessageCenter::AddListener(MessageID::BOARD_START_FIGHT,
                                Extend::Event::Callback<>(this, "StartFight", [this] { StartFight(); }).Under(_enterLife.Life()));
+    MessageCenter::AddListener(MessageID::BOARD_USE_EQUIPMENT, Extend::Event::Callback<uint32_t>(this, "UseEquipment", [this](uint32_t id) {
+                                                                   UseEquipment(id);
+                                                               }).Under(_enterLife.Life()));
     MessageCenter::SendMessage(MessageID::UI_GAME_PLAYER_ACTSTATE_FIGHT, true);
     MessageCenter::SendMessage(MessageID::UI_GAME_PLAYER_ACTSTATE_EQUIPMENT, true);
+}
+
+void PState_Draw::UseEquipment(uint32_t equipmentId) {
+    if (!IsCurrent()) return;
+    const auto key = static_cast<EBDTranslation>(equipmentId);
+    // Only weapons with a skill state have a transition; the machine would throw on any other.
+    if (equipmentId > static_cast<uint32_t>(INT32_MAX) || GetOutPutState(key) == EBDStateID::None) {
+        MDebug::LogWarning(std::string(kNoSkillText) + std::to_string(equipmentId));
+        return;
+    }
+    Perform(key);
 }
 
 void PState_Draw::Update() { PathSeam::UpdateByState(); }

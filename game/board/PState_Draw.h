@@ -2,7 +2,7 @@
 // The drawing state of the player's turn: the path starts as the hero's point, touches are
 // polled once per frame, and the fight button ("BOARD_START_FIGHT") commits the path. With only
 // the hero on the path, level 1 shows a box that does nothing and any other level asks whether
-// to skip the round.
+// to skip the round. "BOARD_USE_EQUIPMENT" (a weapon id) moves to that weapon's skill state.
 #include <cstdint>
 #include <functional>
 
@@ -15,6 +15,7 @@ class PState_Draw : public BDStateBase {
 public:
     static constexpr const char* kNoTargetText = "您还没有选择小怪，无法进行攻击";
     static constexpr const char* kSkipRoundText = "确定要跳过本回合吗？";
+    static constexpr const char* kNoSkillText = "PState_Draw: no skill state for the weapon ";
 
     PState_Draw(LevelControl* lvCont, BoardFSM* fsm, std::function<void()> onStartAttack)
         : BDStateBase(lvCont, fsm), _onStartAttack(std::move(onStartAttack)) {}
@@ -22,6 +23,9 @@ public:
     void Update() override;
     void Exit() override;
     void StartFight();
+    // The weapon's skill state (its id is the transition); an id without one is logged and
+    // nothing changes.
+    void UseEquipment(uint32_t equipmentId);
     // The commit: the judges agree, the hero takes the path, the round moves to the attack.
     void StartAttack();
 

@@ -19,6 +19,8 @@ public:
     static std::vector<Slot*> Path();
     static void UnifyColor(bool on);
     static void CloseSelectRect();
+    // Cuts the path back to the hero's own point.
+    static void CleanSelected();
     static void Clear();
 };
 

@@ -7,6 +7,8 @@
 #include "board/BoardRoot.h"
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
+#include "board/SelectionLineAnimator.h"
+#include "board/SelectionLineEffectTip.h"
 #include "board/LevelManager.h"
 #include "board/Slot.h"
 #include "board/StepDiamondManager.h"
@@ -43,6 +45,11 @@ void SelectionLine::Initialize() {
     BoardCamera();
     if (engine::Scene* scene = engine::Scene::Current())
         if (engine::GameObject* obj = scene->FindByName("SelectionLine")) _selectObj = obj;
+    if (engine::GameObject* obj = _selectObj.Get()) {
+        _animator = obj->GetComponent<SelectionLineAnimator>();
+        _effectTip = obj->GetComponent<SelectionLineEffectTip>();
+        if (SelectionLineEffectTip* tip = _effectTip.Get()) tip->Init(*this);
+    }
     _slotList.clear();
     _slotList.reserve(kCapacity);
     _linePointList.clear();
@@ -173,6 +180,7 @@ void SelectionLine::AddPoint(Slot* slot) {
     _colorList.push_back(color);
     CalculatePlayerAttack();
     _linePointList.push_back(LinePointInfo{slot->Position, color});
+    if (SelectionLineAnimator* animator = _animator.Get()) animator->AddPoint(_linePointList.back());
     if (isHero) return;
     StepDiamondManager::Instance().OnSelectChange(static_cast<int>(_slotList.size()) - 1);
     RaiseSelectChange();
@@ -188,6 +196,7 @@ void SelectionLine::CutTheLine(int index) {
     _colorList.resize(static_cast<size_t>(index) + 1);
     _linePointList.resize(static_cast<size_t>(index) + 1);
     CalculatePlayerAttack();
+    if (SelectionLineAnimator* animator = _animator.Get()) animator->CutTheLine(index + 1);
     ScaleCurSelected(_slotList.back());
     StepDiamondManager::Instance().OnSelectChange(static_cast<int>(_slotList.size()) - 1);
     RaiseSelectChange();
@@ -214,11 +223,21 @@ void SelectionLine::Clear() {
     _linePointList.clear();
     _curSelected = nullptr;
     CalculatePlayerAttack();
+    // The arrows, the marker and the effect icons go with the path (a level left mid-draw would
+    // otherwise keep its icons over the next board).
+    if (SelectionLineAnimator* animator = _animator.Get()) animator->Clear();
+    if (SelectionLineEffectTip* tip = _effectTip.Get()) tip->Clear();
     StepDiamondManager::Instance().OnSelectChange(0);
 }
 
-void SelectionLine::UnifyColor(bool, EUnitColor) {}
-void SelectionLine::CloseSelectRect() {}
+void SelectionLine::UnifyColor(bool state, EUnitColor) {
+    if (SelectionLineAnimator* animator = _animator.Get()) animator->UnifyColor(state, engine::Color::White());
+}
+
+void SelectionLine::CloseSelectRect() {
+    if (SelectionLineAnimator* animator = _animator.Get()) animator->CloseSelectRect();
+    if (SelectionLineEffectTip* tip = _effectTip.Get()) tip->Clear();
+}
 void SelectionLine::ShowAttackRange(Slot*) {}
 void SelectionLine::CloseAttackRange() {}
 

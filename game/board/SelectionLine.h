@@ -5,7 +5,8 @@
 // ("UI_GAME_CHANGE_STEP") after every change.
 //
 // Touches are read only from UpdateByState, which the drawing sub-state calls once per frame.
-// The arrow trail, the end marker and the effect icons are not built yet: those calls do nothing.
+// The arrow trail and end marker (SelectionLineAnimator), the effect icons (SelectionLineEffectTip)
+// and the rising sounds (SelectionLineSound) are components on "/SelectionLine" that follow it.
 //
 // The four joining rules live in one side-effect-free function (JudgeJoin), which the test probe
 // (TurnProbe) asks as well, so the probe plays exactly by the line's own rules.
@@ -31,6 +32,8 @@ namespace GameLogic {
 
 class LevelControl;
 class PlayerUnit;
+class SelectionLineAnimator;
+class SelectionLineEffectTip;
 class Slot;
 class StuffingBase;
 
@@ -67,9 +70,9 @@ public:
     void RemoveLastPoint();
     // Empties the path (round refill, level clear); raises no OnSelectChange, touches no piece.
     void Clear();
-    // The arrow trail's shared colour while the hero attacks (visuals not built: nothing happens).
+    // The arrow trail's shared colour while the hero attacks.
     void UnifyColor(bool state, EUnitColor color);
-    // Hides the end marker and the effect icons (visuals not built: nothing happens).
+    // Hides the end marker and the effect icons.
     void CloseSelectRect();
     // The red attack range of an angry piece (overlay not built: remembers nothing, shows nothing).
     void ShowAttackRange(Slot* slot);
@@ -122,6 +125,8 @@ private:
     std::vector<LinePointInfo> _linePointList;
     std::vector<EUnitColor> _colorList;  // the points' colours, for JudgeJoin
     engine::Ref<engine::GameObject> _selectObj;
+    engine::Ref<SelectionLineAnimator> _animator;    // the arrows and marker on "/SelectionLine"
+    engine::Ref<SelectionLineEffectTip> _effectTip;  // the effect icons
     engine::Ref<engine::Camera> _boardCamera;
     PlayerUnit* _player = nullptr;
     engine::LifetimeRef _playerLife;  // the hero's life when it was set

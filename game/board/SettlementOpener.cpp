@@ -2,15 +2,13 @@
 
 #include <utility>
 
-#include "framework/states/MDebug.h"
-#include "progress/PlayerData.h"
+#include "framework/screens/UIManager.h"
 
 namespace GameLogic {
 
 namespace {
 struct State {
     SettlementOpener::Opener opener;
-    bool warned = false;
     int opened = 0;
 };
 State& S() {
@@ -18,13 +16,17 @@ State& S() {
     return state;
 }
 
-void StandIn(const SettlementResult& result) {
-    if (!S().warned) {
-        S().warned = true;
-        MDebug::LogWarning("not in this build yet, skipped: the level result screen (the haul of a win is kept)");
+void OpenScreens(const SettlementResult& result) {
+    UIManager& ui = UIManager::Instance();
+    if (!result.success) {
+        ui.ShowGameUI("SettlementUI", {false});
+        return;
     }
-    if (!result.success) return;
-    if (PlayerData* data = PlayerData::Instance()) data->AddSettlementHaul(result.haul, result.chestId);
+    if (result.gameEnd) {
+        ui.ShowGameUI("GameEndUI");
+        return;
+    }
+    ui.ShowGameUI("SettlementUI", {true, result.haul, result.chestId, result.flagsBefore, result.flagsThisTime});
 }
 }  // namespace
 
@@ -34,7 +36,7 @@ void SettlementOpener::Reset() { S() = State{}; }
 void SettlementOpener::Open(const SettlementResult& result) {
     ++S().opened;
     if (auto opener = S().opener) opener(result);
-    else StandIn(result);
+    else OpenScreens(result);
 }
 
 int SettlementOpener::OpenedCount() { return S().opened; }

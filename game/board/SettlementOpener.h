@@ -1,7 +1,8 @@
 #pragma once
-// Where a finished level's result goes: the results screens install their opener when they are
-// built; until then a stand-in keeps the haul of a win (PlayerData::AddSettlementHaul) and says
-// once per run that the screen is not there. Tests install their own opener and reset it.
+// Where a finished level's result goes. By default it opens the result screens: a win of a level
+// below the last opens "SettlementUI" with its haul, chest and goal flags; a win of the last level
+// opens "GameEndUI" (which adds the haul); a loss opens "SettlementUI" with the loss alone. Tests
+// install their own opener and reset it.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     SettlementOpener() = delete;
 
     static void Set(Opener opener);
-    // Back to the stand-in.
+    // Back to the result screens.
     static void Reset();
     static void Open(const SettlementResult& result);
     // Results opened in this run (the report's wait-result checks it).

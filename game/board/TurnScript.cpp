@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "board/EffectsRandom.h"
 #include "board/BDState_PlayerDraw.h"
 #include "board/LevelControl.h"
 #include "board/LevelManager.h"
@@ -67,6 +68,7 @@ engine::InputScript::CommandState TurnScript::Run(const engine::ScriptedGameComm
 void TurnScript::SeedGenerators(uint32_t seed) {
     engine::Random::InitState(seed);
     CommonFunction::SeedMRandom(static_cast<int32_t>(seed));
+    SeedEffectsRandom(seed);
     auto seeds = std::make_shared<std::mt19937>(seed);
     Extend::RandomTool::RandomHelper::SetSeedSource([seeds] { return static_cast<int32_t>((*seeds)()); });
 }

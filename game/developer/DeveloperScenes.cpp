@@ -4,6 +4,7 @@
 #include "developer/TestUIScene.h"
 #include "developer/ScreensScene.h"
 #include "developer/MenuScreensScene.h"
+#include "developer/AdsScene.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ const DeveloperScene kDeveloperScenes[] = {
     {TestUIScene::NAME, true, [](engine::Scene& scene) { scene.CreateObject(TestUIScene::NAME)->AddComponent<TestUIScene>(); }},
     {ScreensScene::NAME, true, &ScreensScene::Build},
     {MenuScreensScene::NAME, true, &MenuScreensScene::Build},
+    {AdsScene::NAME, true, &AdsScene::Build},
 };
 
 }  // namespace

@@ -3,7 +3,14 @@
 // "/UIRoot/BottomCanvas/ScreensScene/", one per pop-up screen, each opening its screen with
 // sample data: Hint ("获得#tu_zuanshi#×3"), MessageBox ("确定"/"算了", each answer logs), Dialogue
 // (three lines), Reward (two materials and a chest, doubled), AgeTip (through the AgeTip
-// component) and Setting.
+// component) and Setting; at the right edge Win, Lose and End for the level result screens.
+//
+// A narrow column at the left sets up the player's progress for trying the equipment skills in a level
+// on the same data directory: Weapons (forge and equip 101, 102, 103), Weapons2 (104, 201, 103),
+// GuideDone (main-line guides finished, progress 9) and Hearts1 (one heart left).
+#include <cstdint>
+#include <initializer_list>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -34,4 +41,22 @@ public:
     static void ShowDialogue();
     static void ShowReward();
     static void ShowSetting();
+    // The level result screens: a won first pass (materials 2 x3 and 3 x2, chest 1, every goal
+    // gained), a loss, the end of the game.
+    static void ShowWin();
+    static void ShowLose();
+    static void ShowEnd();
+    // Adds Win, Lose and End to the scene's column, at its right edge.
+    static void BuildResultButtons(engine::Scene& scene, engine::GameObject* column);
+
+    // The progression column's actions.
+    static void EquipWeapons();
+    static void EquipWeapons2();
+    static void FinishMainLineGuide();
+    static void SetHeartsToOne();
+
+private:
+    static void BuildProgressColumn(engine::Scene& scene, engine::GameObject* column);
+    // Forges each weapon not owned yet (full durability) and equips each one not equipped.
+    static void ForgeAndEquip(std::initializer_list<uint32_t> ids);
 };

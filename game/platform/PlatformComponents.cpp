@@ -1,6 +1,7 @@
 #include "platform/PlatformComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "platform/GameADManager.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/JumpRelaxedGameBtn.h"
 #include "platform/MoreGame.h"
@@ -11,4 +12,5 @@ void RegisterPlatformComponents() {
     engine::ComponentRegistry::Register<UserCenterBtn>("UserCenterBtn");
     engine::ComponentRegistry::Register<MoreGame>("MoreGame");
     engine::ComponentRegistry::Register<InlandSdkTools>("InlandSdkTools");
+    engine::ComponentRegistry::Register<GameADManager>("GameADManager");
 }

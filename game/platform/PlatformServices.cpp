@@ -9,6 +9,7 @@
 #include "platform/InlandSdkTools.h"
 #include "platform/PlatformComponents.h"
 #include "platform/PlatformMessages.h"
+#include "platform/RewardADBtnHandler.h"
 #include "platform/SdkCallLog.h"
 #include "platform/SdkChannel.h"
 
@@ -52,6 +53,7 @@ void Stop() {
     SdkCallLog::Close();
     SdkChannel::Install(nullptr);
     PlatformMessages::Clear();
+    RewardADBtnHandler::Reset();
     InlandSdkTools::SetVideoAnswerListener(nullptr);
     GameAnalyticsUtil::Reset();
 }

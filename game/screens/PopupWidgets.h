@@ -1,4 +1,4 @@
 #pragma once
 // Registers the components of the hint and pop-up screens' templates: "HintItem", "SourceItem",
-// "AgeTip". Called once at start-up, beside the framework's widgets.
+// "AgeTip", and the level result screen's "SettlementAwardItem". Called once at start-up, beside the framework's widgets.
 void RegisterPopupWidgets();

@@ -13,6 +13,7 @@
 #include "framework/states/MDebug.h"
 #include "framework/widgets/UIButton.h"
 #include "screens/ScreenArgs.h"
+#include "screens/ScreenCells.h"
 #include "screens/SourceItem.h"
 
 void RewardUI::OnInitialize(engine::Transform* root) {
@@ -78,22 +79,7 @@ SourceItem* RewardUI::RowAt(size_t i) {
 }
 
 // Lines of kColumns rows from the top of the list, each line centred; the list is as tall as its lines.
-void RewardUI::PlaceRows(size_t shown) {
-    const size_t lines = (shown + kColumns - 1) / kColumns;
-    for (size_t k = 0; k < shown; ++k) {
-        SourceItem* row = _allRewardList[k].Get();
-        auto* rt = row ? row->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
-        if (!rt) continue;
-        const size_t line = k / kColumns;
-        const size_t onLine = line + 1 < lines ? kColumns : shown - line * kColumns;
-        const float x = (static_cast<float>(k % kColumns) - (static_cast<float>(onLine) - 1.0f) / 2.0f) * kCellWidth;
-        rt->SetAnchoredPosition({x, -(static_cast<float>(line) + 0.5f) * kCellHeight});
-    }
-    engine::GameObject* tpl = Gobj_AwardItem.Get();
-    engine::GameObject* content = tpl ? tpl->GetParent() : nullptr;
-    if (auto* rt = content ? content->GetComponent<engine::RectTransform>() : nullptr)
-        rt->SetSizeDelta({rt->SizeDelta().x, static_cast<float>(lines) * kCellHeight});
-}
+void RewardUI::PlaceRows(size_t shown) { PlaceCellsInLines(_allRewardList, shown, Gobj_AwardItem.Get(), kColumns, kCellWidth, kCellHeight); }
 
 void RewardUI::OnClose() {
     RewardUIBase::OnClose();

@@ -17,6 +17,8 @@
 #include "screens/ChestPavilionUI.h"
 #include "screens/ChestDetailUI.h"
 #include "screens/InnUI.h"
+#include "screens/SettlementUI.h"
+#include "screens/GameEndUI.h"
 #include "tutorial/GuideUI.h"
 
 namespace UIFramework::Internal {
@@ -40,6 +42,8 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<ChestPavilionUI>(),
              ScreenEntry<ChestDetailUI>(),
              ScreenEntry<InnUI>(),
+             ScreenEntry<SettlementUI>(),
+             ScreenEntry<GameEndUI>(),
              ScreenEntry<GuideUI>(),
          })
         types.insert(std::move(entry));

@@ -47,8 +47,11 @@ bool BlockUnit::CanBeAttack(StuffingBase* from) {
 void BlockUnit::BeKill(StuffingBase* from) {
     const engine::Vector3 slotPos = Slot ? Slot->Position : engine::Vector3{};
     if (BlockData && !BlockData->BrokenEff.empty() && BlockData->BrokenEff != "0") {
-        LevelPool::ShowEffect(BlockData->BrokenEff, slotPos);
-        // The effect's debris burst comes with the hit effects.
+        engine::GameObject* effect = LevelPool::ShowEffect(BlockData->BrokenEff, slotPos);
+        // The debris flies away from the one who broke it.
+        const engine::Vector3 own = Trans ? Trans->LocalPosition() : slotPos;
+        const engine::Vector3 by = from && from->Slot ? from->Slot->Position : own;
+        LevelPool::BurstDebris(effect, {own.x - by.x, own.y - by.y}, &slotPos);
         PlayUnitSound(BlockData->BrokenSound);
     }
     _killer = from;

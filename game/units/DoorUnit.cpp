@@ -33,7 +33,7 @@ void DoorUnit::Open() {
     _doorEffPos = doorSlot ? doorSlot->Position : engine::Vector3{};
     if (_lvCtrl && _lvCtrl->LevelData) {
         _doorEffPos = _doorEffPos + _lvCtrl->LevelData->DoorCenterOffset;
-        LevelPool::ShowSingleEff(ESingleEffectTag::DoorOpen, _lvCtrl->LevelData->Eff_DoorOpen, _doorEffPos);
+        LevelPool::BurstDebris(LevelPool::ShowSingleEff(ESingleEffectTag::DoorOpen, _lvCtrl->LevelData->Eff_DoorOpen, _doorEffPos), {0, 0});
     }
     PlayUnitSound(Const::Sound::door_open);
     if (BoardCamera* camera = BoardCamera::Instance()) camera->LongShake();
@@ -52,7 +52,7 @@ bool DoorUnit::BeAttack(StuffingBase* from, int) {
 void DoorUnit::BeKill(StuffingBase*) {
     IsDead = true;
     if (_lvCtrl && _lvCtrl->LevelData)
-        LevelPool::ShowSingleEff(ESingleEffectTag::DoorBroken, _lvCtrl->LevelData->Eff_DoorBroken, _doorEffPos);
+        LevelPool::BurstDebris(LevelPool::ShowSingleEff(ESingleEffectTag::DoorBroken, _lvCtrl->LevelData->Eff_DoorBroken, _doorEffPos), {0, 0});
     PlayUnitSound(Const::Sound::door_break);
     // The door light's broken state comes with the scene lights.
     if (engine::GameObject* obj = Gobj.Get()) obj->SetActive(false);

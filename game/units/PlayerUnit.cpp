@@ -60,8 +60,8 @@ void PlayerUnit::ResetRun() {
 void PlayerUnit::EnterBoard(engine::Vector3 fromPos) {
     if (BoardCamera* camera = Camera()) camera->LongShake();
     PlayUnitSound(Const::Sound::door_into);
-    if (_lvCtrl && _lvCtrl->LevelData) LevelPool::ShowSingleEff(ESingleEffectTag::PlayerEnter, _lvCtrl->LevelData->Eff_PlayerEnter, fromPos);
-    // The entry effect's debris burst comes with the hit effects.
+    if (_lvCtrl && _lvCtrl->LevelData)
+        LevelPool::BurstDebris(LevelPool::ShowSingleEff(ESingleEffectTag::PlayerEnter, _lvCtrl->LevelData->Eff_PlayerEnter, fromPos), {0, 1});
     if (Anim) Anim->PlayOnce("enter_1", nullptr);
     engine::Transform* t = Trans.Get();
     if (!t || !Slot) return;

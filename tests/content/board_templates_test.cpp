@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Config/ConfigManger.h"
+#include "board/EffectRecycle.h"
 #include "ContentCheck.h"
 #include "board/LevelData.h"
 #include "engine/EngineComponents.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
         GameLogic::RegisterUnitAnimComponents();
+        GameLogic::RegisterBoardEffectComponents();
         Start(PB_CONTENT_DIR);
     }
 };
@@ -57,7 +59,8 @@ TEST_F(BoardTemplates, EveryTemplateIsMadeWithItsArt) {
         << (Log().Records().empty() ? "" : Log().Records().front().text);
     EXPECT_NE(RM().GetAtlasHandler().GetAtlas("BoardAtlas"), nullptr);  // loaded with the templates
     for (size_t i = 0; i < made.size(); ++i) {
-        const auto* renderer = made[i]->GetComponentInChildren<engine::SpriteRenderer>();
+        // A debris burst keeps its fragments hidden until it bursts.
+        const auto* renderer = made[i]->GetComponentInChildren<engine::SpriteRenderer>(true);
         ASSERT_NE(renderer, nullptr) << paths[i];
         ASSERT_NE(renderer->GetSprite(), nullptr) << paths[i];
     }

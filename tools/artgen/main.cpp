@@ -25,7 +25,7 @@ namespace {
 using artgen::Art;
 using artgen::Image;
 
-enum class Shape { Rect, RoundRect, Circle, Diamond, Frame, Heart };
+enum class Shape { Rect, RoundRect, Circle, Diamond, Frame, Heart, Arrow };
 
 struct SpriteSpec {
     const char* path;   // below ABResource, e.g. "Texture/Sprite/UI/btn_blue.png"
@@ -123,6 +123,12 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/Board/fx_star.png",           64,  64, Shape::Diamond,  0xFFFFFFFF, 0xFFFFFF80, "BoardAtlas"},
     {"Texture/Sprite/Board/mark_up.png",           96,  96, Shape::Diamond,  0x66BB6A99, 0x1B5E20FF, "BoardAtlas"},
     {"Texture/Sprite/Board/mark_down.png",         96,  96, Shape::Diamond,  0xEF535099, 0xB71C1CFF, "BoardAtlas"},
+    // The drawn path: the crawling arrows (white, tinted by the path's colours), the end marker
+    // and its door look, the icon over a slot that lowers the attack.
+    {"Texture/Sprite/Board/line_arrow.png",        40,  32, Shape::Arrow,    0xFFFFFFFF, 0,         "BoardAtlas"},
+    {"Texture/Sprite/Board/select_rect.png",      110, 110, Shape::Frame,    0x00000000, 0xFFFFFFFF, "BoardAtlas"},
+    {"Texture/Sprite/Board/select_badge.png",      56,  56, Shape::Circle,   0x212121E6, 0xFFFFFFFF, "BoardAtlas"},
+    {"Texture/Sprite/Board/tip_atkdown.png",       48,  48, Shape::Diamond,  0xEF5350FF, 0xFFFFFFFF, "BoardAtlas"},
     // The main menu and the level map: level points, the head marker, the cloud, the map's ground.
     {"Texture/Sprite/UI/map_point.png",      96, 96, Shape::Circle,    0xFFB300FF, 0x6D4C41FF, "UIAtlas"},
     {"Texture/Sprite/UI/map_point_bg.png",   96, 80, Shape::RoundRect, 0x00000066, 0,          "UIAtlas"},
@@ -219,6 +225,12 @@ struct SoundSpec {
 // clang-format off
 const SoundSpec kSounds[] = {
     {"Sound/btn_click.wav",       Wave::Square, 1200.0f,  700.0f, 0.06f, 0.35f},
+    // Each target added to the drawn path: a rising series.
+    {"Sound/select_1.wav",        Wave::Sine,    523.0f,  587.0f, 0.12f, 0.35f},
+    {"Sound/select_2.wav",        Wave::Sine,    587.0f,  659.0f, 0.12f, 0.35f},
+    {"Sound/select_3.wav",        Wave::Sine,    659.0f,  740.0f, 0.12f, 0.35f},
+    {"Sound/select_4.wav",        Wave::Sine,    740.0f,  831.0f, 0.12f, 0.35f},
+    {"Sound/select_5.wav",        Wave::Sine,    831.0f,  932.0f, 0.12f, 0.35f},
     {"Sound/awardget.wav",        Wave::Sine,    660.0f, 1320.0f, 0.45f, 0.40f, 3},
     {"Sound/gametarget.wav",      Wave::Sine,    880.0f,  990.0f, 0.30f, 0.40f, 2},
     {"Sound/gamewin.wav",         Wave::Square,  523.0f, 1046.0f, 0.90f, 0.30f, 4},
@@ -343,6 +355,11 @@ bool Inside(Shape shape, int x, int y, int w, int h, int inset) {
             return dx * dx + dy * dy <= 1.0f;
         }
         case Shape::Diamond: return std::fabs(fx - cx) / rx + std::fabs(fy - cy) / ry <= 1.0f;
+        case Shape::Arrow: {
+            // A chevron pointing right (+x): a triangle with a notch cut from its back.
+            const float u = (fx - l) / (r - l), v = std::fabs(fy - cy) / ry;
+            return v <= 1.0f - u && v >= 0.6f * (0.45f - u) / 0.45f;
+        }
         case Shape::Heart: {
             // (x^2 + y^2 - 1)^3 - x^2 y^3 <= 0, y up, scaled to the box.
             const float hx = (fx - cx) / rx * 1.15f, hy = (cy - fy) / ry * 1.2f + 0.15f;

@@ -1,5 +1,7 @@
 #include "ContentCheck.h"
 
+#include "BundleSource.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -21,7 +23,9 @@
 #include "Config/SourceData.h"
 #include "Config/TaskDailyData.h"
 #include "Config/TestConfigData.h"
+#include "board/CameraData.h"
 #include "board/LevelData.h"
+#include "board/SelectionLineData.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
@@ -345,6 +349,35 @@ void CheckTuning(Checker& c, const std::filesystem::path& dataDir) {
         c.Fail(CurveData::ResourceName, "AttackAnimTimeScaleMax must be at least AttackAnimTimeScaleInit");
 }
 
+// The drawn path's and the board camera's tuning: present, readable, sane.
+template <class Data>
+std::optional<Data> ReadTuning(Checker& c, const std::filesystem::path& dataDir) {
+    const auto text = engine::fs::ReadFile(dataDir / "Resources" / (std::string(Data::ResourceName) + ".json"));
+    if (!text) {
+        c.Fail(Data::ResourceName, "the tuning values are missing");
+        return std::nullopt;
+    }
+    std::vector<std::string> errors;
+    auto d = Data::Parse(nlohmann::json::parse(*text, nullptr, false), &errors);
+    for (const auto& e : errors) c.Fail(Data::ResourceName, e);
+    return d;
+}
+
+void CheckBoardVisualTuning(Checker& c, const std::filesystem::path& dataDir) {
+    if (auto line = ReadTuning<GameLogic::SelectionLineData>(c, dataDir)) {
+        contentcheck::BundleSource bundles(dataDir);
+        if (line->Interval <= 0) c.Fail(GameLogic::SelectionLineData::ResourceName, "Interval must be above 0");
+        if (line->SoundList.empty()) c.Fail(GameLogic::SelectionLineData::ResourceName, "SoundList is empty");
+        for (const std::string& name : {line->ArrowPrefab, line->SelectRectPrefab, line->TipIconPrefab})
+            if (!bundles.Entries().count(ABSourcePath::GetLevelPrefabPath(name)))
+                c.Fail(GameLogic::SelectionLineData::ResourceName, "template " + name + " does not exist");
+    }
+    if (auto camera = ReadTuning<GameLogic::CameraData>(c, dataDir)) {
+        if (camera->LookDoorSize <= 0) c.Fail(GameLogic::CameraData::ResourceName, "LookDoorSize must be above 0");
+        if (camera->BackDuration < 0 || camera->LookDoorDuration < 0) c.Fail(GameLogic::CameraData::ResourceName, "durations must not be negative");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir) {
@@ -366,6 +399,7 @@ std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir) {
     CheckRanges(c, dataDir);
     CheckTables(c);
     CheckTuning(c, dataDir);
+    CheckBoardVisualTuning(c, dataDir);
     for (auto& e : CheckLevelLayouts(dataDir)) errors.push_back(std::move(e));
     for (auto& e : CheckBoardTemplates(dataDir)) errors.push_back(std::move(e));
     ConfigManger::Instance().Clear();

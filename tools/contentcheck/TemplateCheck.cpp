@@ -126,6 +126,12 @@ public:
                 if (!ConfigParse::StringIsNull(r->HeroSkin)) skins.insert(r->HeroSkin);
                 for (const std::string& anim : {r->AttackStartAnim, r->AttackAnim, r->AttackEndAnim})
                     if (!ConfigParse::StringIsNull(anim)) clips.insert(anim);
+                // A dash (a start clip) plays its start and dash clips by direction.
+                if (!ConfigParse::StringIsNull(r->AttackStartAnim))
+                    for (const char* suffix : {"_L", "_U", "_D"}) {
+                        clips.insert(r->AttackStartAnim + suffix);
+                        if (!ConfigParse::StringIsNull(r->AttackAnim)) clips.insert(r->AttackAnim + suffix);
+                    }
             }
         for (const auto& skin : skins)
             if (!skeleton->HasSkin(skin)) Fail(where, "has no skin \"" + skin + "\"");

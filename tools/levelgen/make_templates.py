@@ -133,6 +133,12 @@ def hero():
         "dash": clip(0.4, {"body": {"moves": [{"time": 0, "scale": [1.2, 0.8]}, {"time": 0.4, "scale": [1.2, 0.8]}]}}, [0.2]),
         "dash_end": clip(0.3, {"body": {"moves": [{"time": 0, "scale": [1.2, 0.8]}, {"time": 0.3}]}}),
     }
+    # The dash by direction: "_L" (left and right, the hero mirrored for right), "_U" and "_D".
+    lean = {"_L": {"x": 0.15}, "_U": {"y": 0.15}, "_D": {"y": -0.15}}
+    for suffix, move in lean.items():
+        anims["dash_start" + suffix] = clip(0.3, {"body": {"moves": [{"time": 0}, dict({"time": 0.3, "scale": [1.2, 0.8]}, **move)]}})
+        anims["dash" + suffix] = clip(0.4, {"body": {"moves": [dict({"time": 0, "scale": [1.2, 0.8]}, **move),
+                                                              dict({"time": 0.4, "scale": [1.2, 0.8]}, **move)]}}, [0.2])
     skeleton = {"parts": [{"name": "body", "attachment": "body"}, {"name": "sword", "attachment": "sword"}],
                 "skins": skins, "events": ["attack"], "animations": anims}
     return node("Player", [skeletal(skeleton, "skin_normal"), {"type": "SortingGroup", "fields": {"sortingLayerName": MIDDLE, "sortingOrder": 20}}], [
@@ -246,8 +252,88 @@ def effect(name, art, color, size=1.0, layer=TOP):
     return node(name, [animator({"play": burst}, "play")], [node("Sprite", [sprite(art, layer=layer, order=50, color=color)])])
 
 
+def debris_node(name, color, count=6, art="fx_debris", speed=(5, 14), fade=True, at=""):
+    """A debris burst: a HitEffectSimulator with its first fragment ("Piece"); the fragments are
+    tinted copies of one small sprite; the default direction table (all nine sign combinations).
+    `at` is the node's path below the template's root (references are written from the root)."""
+    piece_fields = {"DisappearType": 0 if fade else 1, "LifeTime": 1.0, "FadeDuration": 0.3, "FadeDelay": 0.15}
+    rows = []
+    table = [((-1, 0), (-1, 1), 1), ((-1, 1), (-1, 1), 0), ((0, 1), (0, 1), 0), ((1, 1), (1, 1), 0), ((1, 0), (1, 1), 1),
+             ((1, -1), (1, 1), 1), ((0, -1), (0, 1), 1), ((-1, -1), (-1, 1), 1), ((0, 0), (0, 1), 2)]
+    for hit, vel, land in table:
+        rows.append({"HitDir": list(hit), "VelocityDir": list(vel), "LandArea": land, "HitRange": 0.6, "SpeedRange": list(speed), "Gravity": 30})
+    sim = {"type": "HitEffectSimulator", "fields": {
+        "OriginalItem": {"$ref": at + "Piece", "component": "HitEffectPiece"},
+        "Border": [-5.5, -6.5, 5.5, 8.0], "PieceList": [ATLAS + "/" + art], "PieceCount": count,
+        "ScaleRange": [0.25, 0.45], "RotateSpeedRange": [20, 60], "JumpCountRange": [1, 4],
+        "CollideWallDecrease": 0.5, "CollideFloorDecrease": 0.5, "HitDirInfos": rows}}
+    return node(name, [sim], [node("Piece", [sprite(art, layer=TOP, order=55, color=color), {"type": "HitEffectPiece", "fields": piece_fields}],
+                                   active=False)])
+
+
+def held_effect(name, art, color):
+    """An effect that rides on a piece while it lasts: the picture pulses in a loop."""
+    return node(name, [animator({"play": pulse(0.6, 1.15)}, "play")], [node("Sprite", [sprite(art, layer=TOP, order=55, color=color)], scale=(1.4, 1.4, 1))])
+
+
 def marker(name, art):
     return node(name, [], [node("Sprite", [sprite(art, layer=BOTTOM, order=1)], scale=(0.9, 0.9, 1))])
+
+
+# ---- the drawn path (arrows, end marker, effect icon)
+
+def select_arrow():
+    return node("SelectArrow", [sprite("line_arrow", layer=TOP, order=20)], scale=(0.65, 0.65, 1))
+
+
+def select_rect():
+    """The end marker: hidden, shown (gold frame) and the door look (green frame) by the bools
+    "isShow" and "isDoor"; the attack number on a dark badge."""
+    def look(color, shown):
+        return {"length": 0.2, "loop": False,
+                "curves": [{"path": "Frame", "property": "active", "keys": [[0, 1 if shown else 0]]},
+                           {"path": "Badge", "property": "active", "keys": [[0, 1 if shown else 0]]},
+                           {"path": "Txt_Atk", "property": "active", "keys": [[0, 1 if shown else 0]]},
+                           {"path": "Frame", "property": "scale.x", "keys": [[0, 1.15], [0.2, 1.0]]},
+                           {"path": "Frame", "property": "scale.y", "keys": [[0, 1.15], [0.2, 1.0]]}],
+                "sprites": [], "colors": color}
+    hide = {"length": 0.1, "loop": False,
+            "curves": [{"path": "Frame", "property": "active", "keys": [[0, 0]]},
+                       {"path": "Badge", "property": "active", "keys": [[0, 0]]},
+                       {"path": "Txt_Atk", "property": "active", "keys": [[0, 0]]}]}
+    show = look(None, True)
+    door = look(None, True)
+    for c in (show, door):
+        del c["sprites"]
+        del c["colors"]
+    door["curves"] = door["curves"] + [{"path": "Door", "property": "active", "keys": [[0, 1]]}]
+    show["curves"] = show["curves"] + [{"path": "Door", "property": "active", "keys": [[0, 0]]}]
+    hide["curves"] = hide["curves"] + [{"path": "Door", "property": "active", "keys": [[0, 0]]}]
+    ctrl = {"parameters": {"isShow": "bool", "isDoor": "bool"}, "defaultState": "hide",
+            "clips": {"hide": hide, "show": show, "door": door},
+            "states": [
+                {"name": "hide", "clip": "hide", "transitions": [
+                    {"to": "door", "when": [{"bool": "isShow", "value": True}, {"bool": "isDoor", "value": True}]},
+                    {"to": "show", "when": [{"bool": "isShow", "value": True}]}]},
+                {"name": "show", "clip": "show", "transitions": [
+                    {"to": "hide", "when": [{"bool": "isShow", "value": False}]},
+                    {"to": "door", "when": [{"bool": "isDoor", "value": True}]}]},
+                {"name": "door", "clip": "door", "transitions": [
+                    {"to": "hide", "when": [{"bool": "isShow", "value": False}]},
+                    {"to": "show", "when": [{"bool": "isDoor", "value": False}]}]}]}
+    label = node("Txt_Atk", [{"type": "TextMesh", "fields": {"text": "", "fontSize": 40, "characterSize": 0.1, "anchor": "MiddleCenter",
+                                                             "alignment": "Center", "color": "#FFFFFFFF", "bold": True,
+                                                             "sortingLayerName": TOP, "sortingOrder": 27}}], position=(0.42, 0.42, 0))
+    return node("SelectRect", [{"type": "Animator", "fields": {"controller": ctrl, "atlas": ATLAS, "atlasAsset": ATLAS_ASSET}}], [
+        node("Frame", [sprite("select_rect", layer=TOP, order=25, color="#FFD54FFF")], active=False),
+        node("Door", [sprite("select_rect", layer=TOP, order=25, color="#66BB6AFF")], scale=(1.1, 1.1, 1), active=False),
+        node("Badge", [sprite("select_badge", layer=TOP, order=26)], position=(0.42, 0.42, 0), scale=(0.7, 0.7, 1), active=False),
+        label,
+    ])
+
+
+def select_tip_icon():
+    return node("SelectTipIcon", [], [node("Sprite", [sprite("tip_atkdown", layer=TOP, order=28)], scale=(0.6, 0.6, 1))])
 
 
 def main():
@@ -274,13 +360,26 @@ def main():
     write(LEVEL, "Bg_Snow", background("Bg_Snow", "bg_snow"))
     effects = {
         "Eff_Stone": ("fx_debris", "#9E9E9EFF", 1.0), "Eff_Wood": ("fx_debris", "#8D5A2BFF", 1.0), "Eff_Ice": ("fx_debris", "#B3E5FCFF", 1.0),
-        "Eff_Anger": ("fx_ring", "#FF1744FF", 0.8), "Eff_BaZha2": ("fx_star", "#FF7043FF", 1.2), "Eff_Stars": ("fx_star", "#FFEE58FF", 0.6),
+        "Eff_Anger": ("fx_ring", "#FF1744FF", 0.8), "Eff_BaZha2": ("fx_star", "#FF7043FF", 1.2),
         "Eff_PlayerEnter": ("fx_ring", "#FFFFFFFF", 1.5), "Eff_DoorOpen": ("fx_ring", "#FFD54FFF", 2.0),
         "Eff_DoorBroken": ("fx_debris", "#FFD54FFF", 2.0), "Eff_AtkUp": ("fx_star", "#66BB6AFF", 0.8), "Eff_AtkDown": ("fx_star", "#EF5350FF", 0.8),
         "Eff_baoshi_posui": ("fx_star", "#4FC3F7FF", 1.0),
     }
+    debris_of = {"Eff_Stone": "#BDBDBDFF", "Eff_Wood": "#A1662FFF", "Eff_Ice": "#B3E5FCFF", "Eff_DoorOpen": "#FFD54FFF",
+                 "Eff_DoorBroken": "#8D6E63FF", "Eff_PlayerEnter": "#E3F2FDFF"}
     for name, (art, color, size) in effects.items():
-        write(LEVEL, name, effect(name, art, color, size))
+        e = effect(name, art, color, size)
+        if name in debris_of:
+            # The flash and, beside it, the debris that flies from it.
+            e["children"].append(debris_node("Debris", debris_of[name], 8 if name.startswith("Eff_Door") else 6, at="Debris/"))
+        write(LEVEL, name, e)
+    # Every hit's debris (the level pool's hit pool): gold chips.
+    write(LEVEL, "Eff_Stars", debris_node("Eff_Stars", "#FFEE58FF", 5, art="fx_star", speed=(4, 10)))
+    write(LEVEL, "SelectArrow", select_arrow())
+    write(LEVEL, "SelectRect", select_rect())
+    write(LEVEL, "SelectTipIcon", select_tip_icon())
+    # The treasured sword's glow on the hero while the skill is chosen.
+    write(LEVEL, "Eff_Weapon_diamond", held_effect("Eff_Weapon_diamond", "fx_ring", "#4FC3F7FF"))
     print("wrote the board templates to", MONSTER, "and", LEVEL)
 
 

@@ -34,10 +34,18 @@
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
 #include "units/EnemyRecords.h"
+#include "board/BoardCamera.h"
+#include "board/EffectRecycle.h"
+#include "board/HitEffectPiece.h"
+#include "board/SelectionLineAnimator.h"
+#include "board/SelectionLineEffectTip.h"
+#include "board/SelectionLineSound.h"
 #include "screens/PopupWidgets.h"
 #include "platform/InlandSdkTools.h"
 #include "platform/PlatformServices.h"
+#include "platform/RewardADBtnHandler.h"
 #include "screens/HudReport.h"
+#include "screens/SettlementReport.h"
 #include "screens/HudWidgets.h"
 #include "screens/LevelUI.h"
 #include "screens/MenuScreenWidgets.h"
@@ -91,7 +99,11 @@ void BuildScene(engine::Scene& scene, bool runsGame) {
     scene.CreateObject("CurveConfig", main)->AddComponent<CurveConfig>();
     BuildUIRoot(scene);
     GameLogic::BuildBoardRoot(scene);
-    scene.CreateObject("SelectionLine");
+    // The drawn path's arrows and marker, effect icons and sounds follow the path singleton.
+    engine::GameObject* selectionLine = scene.CreateObject("SelectionLine");
+    selectionLine->AddComponent<GameLogic::SelectionLineAnimator>();
+    selectionLine->AddComponent<GameLogic::SelectionLineEffectTip>();
+    selectionLine->AddComponent<GameLogic::SelectionLineSound>();
     engine::GameObject* boardCamera = scene.CreateObject("Main Camera");
     boardCamera->SetTag("MainCamera");
     boardCamera->GetTransform()->SetLocalPosition({0, 0, -10});
@@ -106,6 +118,7 @@ void BuildScene(engine::Scene& scene, bool runsGame) {
 bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std::string* error) {
     // The report's enemies are those of this run.
     GameLogic::EnemyRecords::Run().Clear();
+    GameLogic::HitEffectPiece::ResetCounts();
     const DeveloperScene* developer = nullptr;
     if (!options.developerScene.empty()) {
         developer = FindDeveloperScene(options.developerScene);
@@ -124,6 +137,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     engine::RegisterEngineComponents();
     RegisterUIWidgets();
     GameLogic::RegisterUnitAnimComponents();
+    GameLogic::RegisterBoardEffectComponents();
     RegisterPopupWidgets();
     InitState::StartLevel = options.startLevel;
     RegisterHudWidgets();
@@ -155,6 +169,9 @@ nlohmann::json Report(engine::Scene&) {
     report["sdk"] = PlatformServices::Report();
     report["hud"] = HudReport();
     report["enemies"] = GameLogic::EnemyRecords::Run().Report();
+    report["ads"] = RewardADBtnHandler::Report();
+    report["camera"] = GameLogic::BoardCamera::Report();
+    report["settlement"] = SettlementReport();
     report["guide"] = GuideReport();
     if (nlohmann::json map = LevelUI::MapReport(); !map.is_null()) report["levelMap"] = std::move(map);
     return report;

@@ -17,6 +17,7 @@
 #include "engine/system/FileSystem.h"
 #include "engine/system/Settings.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "framework/helpers/CommonFunction.h"
 #include "framework/messaging/MessageCenter.h"
 #include "framework/messaging/MessageID.h"
 #include "framework/messaging/Scheduler.h"
@@ -117,15 +118,16 @@ TEST_F(HudSlotsE2eTest, AimedSlotGreyWeaponFightTipAndSkillTipShow) {
     Frames(30);
     MessageCenter::SendMessage(MessageID::UI_GAME_PLAYER_ACTSTATE_EQUIPMENT, true);
     Frames(30);
+    // The tap aims the peach sword: its skill opens the tip with the weapon's in-level text.
     Tap("/UIRoot/BottomCanvas/GameUI/Content/Equipment/Equipment1");
     MessageCenter::SendMessage(MessageID::UI_GAME_CHANGE_STEP, 12, std::string("baoshi_UI_1"));
-    UIManager::Instance().ShowGameUI(SkillTipUI::NAME, {std::string("点击英雄周围的敌人，桃木剑一次打击一圈")});
     Frames(20);
     const auto hud = HudReport();
     ASSERT_TRUE(hud.is_object());
     EXPECT_EQ(hud["equipment"][0]["aimed"], true);
     EXPECT_EQ(hud["equipment"][1]["on"], false);
-    EXPECT_EQ(hud["skillTip"], "点击英雄周围的敌人，桃木剑一次打击一圈");
+    EXPECT_EQ(hud["skillTip"], CommonFunction::GetStringData(2101));
+    EXPECT_FALSE(hud["skillTip"].get<std::string>().empty());
 
     test::Screenshot s = Shot();
     ASSERT_TRUE(s.s);

@@ -116,7 +116,8 @@ TEST_F(InnTest, ListShowsClaimableThenInProgressThenClaimedByIdAndEachRowItsStat
         if (r.numShown) EXPECT_EQ(row->TextNum->GetText(), r.num);
         EXPECT_EQ(row->ImgBG->GetSprite(), InnUI::GetIconSprite(r.bg)) << r.index;
         EXPECT_EQ(row->BtnGet->GetGameObject()->ActiveSelf(), r.get) << r.index;
-        EXPECT_FALSE(row->BtnMultipGet->GetGameObject()->ActiveSelf()) << "no ad service: the video button stays hidden";
+        // The stand-in SDK's defaults offer videos: the double claim shows beside the claim.
+        EXPECT_EQ(row->BtnMultipGet->GetGameObject()->ActiveSelf(), r.get) << r.index;
         EXPECT_EQ(row->TextMultip->GetText(), "双倍领取");
     }
     // Task 2 (collect 20 stone) pays 5 diamonds and 5 wood; its icon is the stone's, at half size.

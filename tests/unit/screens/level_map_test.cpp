@@ -144,9 +144,8 @@ TEST_F(LevelMapTest, ChapterGatesButtonsAndTheEndOfTheChapters) {
     EXPECT_TRUE(bg->Find("BG/BtnNext")->ActiveSelf());
     EXPECT_FALSE(bg->Find("BG/Door")->ActiveSelf());
     // Past the last chapter: the game's end screen.
-    const int before = log.Count(engine::LogLevel::Error, "GameEndUI");
     MessageCenter::SendMessage(MessageID::UI_LEVEL_CHANGE_CHAPTER, 4u);
-    EXPECT_GT(log.Count(engine::LogLevel::Error, "GameEndUI"), before) << "opened by name (not built yet, so logged)";
+    EXPECT_TRUE(Showing("GameEndUI"));
     EXPECT_EQ(Chapter()->chapterData->ID, 1u);
 }
 

@@ -80,7 +80,10 @@ TEST_F(SmithyUITest, WeaponStatesToButtonsTextsAndCosts) {
         EXPECT_EQ(Shown("Use"), c.use) << c.name;
         EXPECT_EQ(Shown("Unload"), c.unload) << c.name;
         EXPECT_EQ(Shown("ObjLock"), c.lock) << c.name;
-        EXPECT_FALSE(Shown("ADReplenish")) << c.name << ": no video service, the ad button stays hidden";
+        // The stand-in SDK's defaults offer videos: a worn weapon shows the video refill.
+        const auto* equip = Config::ConfigManger::Instance().GetData<Config::EquipData>(c.id);
+        ASSERT_NE(equip, nullptr);
+        EXPECT_EQ(Shown("ADReplenish"), c.durability >= 0 && c.durability < equip->Durability) << c.name;
         EXPECT_EQ(Costs(), c.costs) << c.name;
         EXPECT_EQ(Text("TextLock"), c.lockText) << c.name;
         EXPECT_EQ(Text("TextDes").empty(), c.lock) << c.name;
