@@ -104,6 +104,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             e.line = lineNo;
             e.command = ScriptedGameCommand{cmd, cells};
             script.events_.push_back(e);
+        } else if (cmd == "autoplay") {
+            std::string mode;
+            if ((ls >> mode) && mode != "quit") return fail("autoplay takes nothing or \"quit\", not \"" + mode + "\"");
+            ScriptedEvent e;
+            e.frame = f;
+            e.line = lineNo;
+            e.command = ScriptedGameCommand{cmd, mode};
+            script.events_.push_back(e);
         } else if (cmd == "back") {
             add(T::BackKey);
         } else if (cmd == "pause") {
@@ -157,7 +165,8 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
 }
 
 bool InputScript::IsGameCommand(const std::string& word) {
-    return word == "banner" || word == "fight" || word == "wait-draw" || word == "wait-result" || word == "draw";
+    return word == "banner" || word == "fight" || word == "wait-draw" || word == "wait-result" || word == "draw" ||
+           word == "autoplay";
 }
 
 std::vector<ScriptedEvent> InputScript::Take(uint64_t frame, const CommandRunner& run) {

@@ -28,6 +28,13 @@
 //                          not join as listed is named in a warning; a bad cell stops the parse.
 //                          A first cell that is the last point of the path drawn so far goes on
 //                          from it (the path is kept, the cells are added).
+//   1 autoplay             the game plays the level by itself: the banner while the level waits in
+//                          Start, then in each player turn (once the board is still) the path the
+//                          turn probe rates best (the open door, then goal progress, kills, length;
+//                          the first found on ties; at most 5,000 extensions) drawn and fought as
+//                          `draw` and `fight` do; no path: the skip box's "确定". Runs until the
+//                          level's result went to the settlement (or it stopped, with a warning).
+//   1 autoplay quit        the same, then quits as a `quit` line does, 120 frames after the result
 // While a game command waits, every later line waits too; when it is taken, the later lines run
 // as many frames later as it waited, in order. A game command also waits for the touches of the
 // lines above it (a tap's release comes first). Scripts without game commands run as before.

@@ -34,7 +34,7 @@ void BDState_PlayerAttack::Update() {
     }
     ISourceDrop* drops = _lvCont->SourceDrop.get();
     if (drops && !drops->IsDropComplete()) return;
-    if (drops && drops->HasPickupSource()) drops->CollectSource();
+    if (drops && drops->HasPickupWaiting()) drops->CollectSource();
     if (drops && !drops->IsCollectComplete()) return;
     if (_lvCont->IsShowingSpecialPerformance) return;
     _lvCont->OnPlayerAttackFinish();

@@ -1,6 +1,8 @@
 #include "board/BoardReport.h"
 
+#include "board/BoardLights.h"
 #include "board/HitEffectPiece.h"
+#include "board/RangeDisplayer.h"
 #include "board/SelectionLineAnimator.h"
 #include "board/SelectionLineEffectTip.h"
 #include "engine/core/GameObject.h"
@@ -72,6 +74,15 @@ void BoardReport(nlohmann::json& report) {
     visuals["effectIcons"] = 0;
     visuals["debris"] = HitEffectPiece::Active();
     visuals["debrisMax"] = HitEffectPiece::MostActive();
+    visuals["range"] = nlohmann::json::object({{"tiles", 0}, {"color", nullptr}});
+    if (const RangeDisplayer* ranges = RangeDisplayer::Instance(); ranges && !ranges->AvailableList().empty())
+        visuals["range"] = nlohmann::json::object({{"tiles", ranges->AvailableList().size()},
+                                                   {"color", ranges->ShownColor() == ERangeColor::Red ? "Red" : "White"}});
+    visuals["doorGlow"] = "hidden";
+    if (const LevelControl* ctrl = LevelManager::Instance().LvCtrl_Current(); ctrl && ctrl->LevelBoard)
+        if (const DoorLight* light = ctrl->LevelBoard->DoorLightIfMade())
+            visuals["doorGlow"] = light->State() == DoorLight::EState::Front ? "front" : light->State() == DoorLight::EState::Behind ? "behind" : "hidden";
+    visuals["lightLevel"] = SceneLightHandler::Current();
     if (engine::Scene* scene = engine::Scene::Current())
         if (engine::GameObject* obj = scene->FindByName("SelectionLine")) {
             if (const auto* animator = obj->GetComponent<SelectionLineAnimator>()) {

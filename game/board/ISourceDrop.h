@@ -33,14 +33,13 @@ public:
     virtual void Update() {}
     // No drop is in the air.
     virtual bool IsDropComplete() const { return true; }
-    // Picked materials wait to be collected. (Named apart from the drop handler's field
-    // IsPickupSource, which would hide it: the rounds never collected.)
-    virtual bool HasPickupSource() const { return false; }
+    // A picker was queued since the last CollectSource (the handler's `IsPickupSource`).
+    virtual bool HasPickupWaiting() const { return false; }
     virtual void CollectSource() {}
     // The pick-up queue is empty.
     virtual bool IsCollectComplete() const { return true; }
-    // The materials picked in this run (the haul).
-    virtual std::vector<ResDrop> PickSourceList() const { return {}; }
+    // The materials picked in this run (the haul; the handler's `PickSourceList`).
+    virtual std::vector<ResDrop> HaulList() const { return {}; }
 };
 
 }  // namespace GameLogic

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Config/Const.h"
+#include "board/BoardLights.h"
 #include "board/BoardRoot.h"
 #include "board/BossFactory.h"
 #include "board/FillPosition.h"
@@ -155,7 +156,8 @@ void LevelBoard::SetBoardBg(const std::string& bgName, const std::string& fgName
     auto make = [&](const std::string& name, engine::Ref<engine::GameObject>& into) {
         if (name.empty()) return;
         into = LevelPool::Instance(ABSourcePath::GetLevelPrefabPath(name), parent, EAllocType::Temp);
-        // Scene lights inside the background are not part of this build yet.
+        if (engine::GameObject* o = into.Get())
+            if (auto* lights = o->GetComponentInChildren<SceneLightHandler>(true)) lights->Init(LvCtrl);
     };
     make(bgName, _bgObj);
     make(fgName, _fgObj);
@@ -195,10 +197,35 @@ void LevelBoard::OpenDoor() {
         if (listener) listener();
 }
 
-// The door light is not part of this build yet: these three show nothing.
-void LevelBoard::ShowDoorLight(bool) {}
-void LevelBoard::DoorBossDie() {}
-void LevelBoard::BrokenDoor() {}
+const DoorLight* LevelBoard::DoorLightIfMade() const { return _doorLight.Get(); }
+
+DoorLight* LevelBoard::Light() {
+    if (DoorLight* light = _doorLight.Get()) return light;
+    Slot* doorSlot = GetSlot(Const::DOOR_INDEX);
+    engine::GameObject* parent = doorSlot ? doorSlot->GetGameObject() : nullptr;
+    engine::GameObject* obj = LevelPool::Instance(ABSourcePath::GetLevelPrefabPath(kDoorLight), parent, EAllocType::Persistent);
+    if (!obj) return nullptr;
+    DoorLight* light = obj->GetComponent<DoorLight>();
+    if (!light) light = obj->AddComponent<DoorLight>();
+    light->Close();
+    _doorLight = light;
+    return light;
+}
+
+void LevelBoard::ShowDoorLight(bool isOpen) {
+    DoorLight* light = Light();
+    if (!light) return;
+    if (isOpen) light->OnDoorOpen(LvCtrl && LvCtrl->LevelData ? LvCtrl->LevelData->DoorCenterOffset : engine::Vector3{});
+    else light->OnDoorBroken();
+}
+
+void LevelBoard::DoorBossDie() {
+    if (DoorLight* light = Light()) light->OnBossDie(LvCtrl && LvCtrl->LevelData ? LvCtrl->LevelData->DoorCenterOffset : engine::Vector3{});
+}
+
+void LevelBoard::BrokenDoor() {
+    if (DoorLight* light = Light()) light->OnDoorBroken();
+}
 
 std::vector<StuffingBase*>* LevelBoard::ListOf(ESlotType type) {
     switch (type) {
@@ -252,7 +279,10 @@ void LevelBoard::UnregisterDecorator(SlotDecorator* decorator) {
 }
 
 void LevelBoard::ReleaseBg(engine::Ref<engine::GameObject>& obj) {
-    if (engine::GameObject* o = obj.Get()) LevelPool::ReleaseObject(o, false);
+    if (engine::GameObject* o = obj.Get()) {
+        if (auto* lights = o->GetComponentInChildren<SceneLightHandler>(true)) lights->Clear();
+        LevelPool::ReleaseObject(o, false);
+    }
     obj.Reset();
 }
 
@@ -296,7 +326,7 @@ void LevelBoard::Clear() {
     if (Slot* door = GetSlot(Const::DOOR_INDEX)) door->Pop();
     Door->Release();
     if (AngerGoblinHandler* anger = AngerGoblinHandler::Instance()) anger->Clear();
-    // Closing the door light is not part of this build yet.
+    if (DoorLight* light = _doorLight.Get()) light->Close();
 }
 
 std::unique_ptr<StuffingBase> LevelBoard::Disown(StuffingBase* piece) {

@@ -32,6 +32,7 @@ class GameObject;
 namespace GameLogic {
 
 class BoardRoot;
+class DoorLight;
 class DoorUnit;
 class Goblin;
 class LevelControl;
@@ -89,6 +90,7 @@ public:
     void ShowDoorLight(bool isOpen);
     void DoorBossDie();
     void BrokenDoor();
+    static constexpr const char* kDoorLight = "DoorLight";  // the glow's level template
     void RegisterStuffing(StuffingBase* unit, ESlotType type);
     void UnregisterStuffing(StuffingBase* unit, ESlotType type);
     void RegisterDecorator(SlotDecorator* decorator);
@@ -98,6 +100,8 @@ public:
     EDoorType DoorType() const { return _doorType; }
     engine::GameObject* BgObj() const { return _bgObj.Get(); }
     engine::GameObject* FgObj() const { return _fgObj.Get(); }
+    // The door's glow once made (the run report).
+    const DoorLight* DoorLightIfMade() const;
 
     // Ownership of the run's piece objects (see above).
     template <class T>
@@ -126,11 +130,14 @@ private:
     std::vector<StuffingBase*>* ListOf(ESlotType type);
     // Releases the current background or foreground object.
     void ReleaseBg(engine::Ref<engine::GameObject>& obj);
+    // The door's glow, made under the door slot at first use (none without its template).
+    DoorLight* Light();
 
     EDoorType _doorType = EDoorType::Normal;
     std::string _doorName;
     uint32_t _doorBossId = 0;
     engine::Ref<engine::GameObject> _bgObj, _fgObj;
+    engine::Ref<DoorLight> _doorLight;
     std::unordered_map<StuffingBase*, std::unique_ptr<StuffingBase>> _pieces;
     std::vector<std::unique_ptr<StuffingBase>> _retired;
     std::vector<std::unique_ptr<SlotDecorator>> _decorators, _retiredDecorators;

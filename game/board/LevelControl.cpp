@@ -34,7 +34,10 @@ int LevelControl::LocalHour() { return engine::DateTime::Now().Hour(); }
 
 LevelControl::LevelControl(engine::GameObject* boardRoot) : LevelBoard(std::make_unique<GameLogic::LevelBoard>()) {
     LevelBoard->Init(this, boardRoot);
-    SourceDrop = std::make_unique<SourceDropHandler>();
+    auto drops = std::make_unique<SourceDropHandler>();
+    // No drop lands on a cell the hero's run still holds (or on a dead hero's cell).
+    drops->IsOnAttackPath = [this](NodeIndex index) { return Player && Player->KeepsCell(index); };
+    SourceDrop = std::move(drops);
 }
 
 SourceDropHandler* LevelControl::DropHandler() const { return dynamic_cast<SourceDropHandler*>(SourceDrop.get()); }
@@ -141,16 +144,7 @@ bool LevelControl::JudgePlayerAttack() {
     return ok;
 }
 
-std::vector<ResDrop> LevelControl::CurPickSourceList() const {
-    // The run's handler keeps its haul as records (its member list hides the interface's query).
-    if (const SourceDropHandler* drops = DropHandler()) {
-        std::vector<ResDrop> haul;
-        for (const SourceInfoPtr& entry : drops->PickSourceList)
-            if (entry) haul.push_back({entry->ID, entry->Num});
-        return haul;
-    }
-    return SourceDrop ? SourceDrop->PickSourceList() : std::vector<ResDrop>{};
-}
+std::vector<ResDrop> LevelControl::CurPickSourceList() const { return SourceDrop ? SourceDrop->HaulList() : std::vector<ResDrop>{}; }
 
 ETrans_LvState LevelControl::CurLevelState() const {
     ETrans_LvState key = ETrans_LvState::Empty;

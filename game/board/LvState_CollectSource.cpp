@@ -23,7 +23,7 @@ void LvState_CollectSource::Enter() {
 void LvState_CollectSource::Update() {
     ISourceDrop* drops = _lvCont ? _lvCont->SourceDrop.get() : nullptr;
     if (drops && !drops->IsDropComplete()) return;
-    if (drops && drops->HasPickupSource()) drops->CollectSource();
+    if (drops && drops->HasPickupWaiting()) drops->CollectSource();
     if (drops && !drops->IsCollectComplete()) {
         _wait = _waitToSuccessDelay;
         return;

@@ -11,7 +11,7 @@ void PState_PlayerRoundSource::Update() {
     if (!IsCurrent()) return;
     ISourceDrop* drops = _lvCont->SourceDrop.get();
     if (drops && !drops->IsDropComplete()) return;
-    if (drops && drops->HasPickupSource()) drops->CollectSource();
+    if (drops && drops->HasPickupWaiting()) drops->CollectSource();
     if (drops && !drops->IsCollectComplete()) return;
     if (_lvCont->IsShowingSpecialPerformance) return;
     if (_lvCont->IsLevelComplete) {

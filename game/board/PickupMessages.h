@@ -9,6 +9,8 @@
 namespace PickupMessages {
 
 inline constexpr Extend::Event::MessageKey<EGoalCompleteSign, engine::Vector3, Extend::Event::Callback<>> UI_INGAMESOURCE_GOAL{"UI_INGAMESOURCE_GOAL"};
+// A met goal's icon has landed on its sub-goal icon of the in-level display.
+inline constexpr Extend::Event::MessageKey<EGoalCompleteSign> UI_GAME_SUBGOAL_1_COMPLETE{"UI_GAME_SUBGOAL_1_COMPLETE"};
 // The overlay screen the pickups fly to.
 inline constexpr const char* InGameSourceUI = "InGameSourceUI";
 

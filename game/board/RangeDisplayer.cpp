@@ -1,19 +1,20 @@
 #include "board/RangeDisplayer.h"
 
+#include "board/BoardLights.h"
 #include "board/BoardRoot.h"
+#include "board/LevelPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/helpers/CommonFunction.h"
+#include "resources/ABSourcePath.h"
 
 namespace GameLogic {
 
 namespace {
 constexpr float kRingPixels = 96.0f;  // the ring sprite's size, pixels at 100 a unit
-const engine::Color kWhite{1.0f, 1.0f, 1.0f, 0.55f};
-const engine::Color kRed{1.0f, 0.15f, 0.15f, 0.55f};
 }  // namespace
 
 void RangeDisplayer::ShowRange(engine::Vector3 slotPosition, NodeIndex slotIndex, const std::vector<NodeIndex>& range, ERangeColor rangeColor) {
@@ -34,22 +35,22 @@ void RangeDisplayer::ShowRange(engine::Vector3 slotPosition, NodeIndex slotIndex
             else _itemList.push_back(item);
         }
         const NodeIndex o = _availableList[k];
-        item->GetTransform()->SetLocalPosition({static_cast<float>(o.y) * TileScale, static_cast<float>(o.x) * TileScale, 0.0f});
-        if (auto* sprite = item->GetComponent<engine::SpriteRenderer>()) {
+        if (auto* sprite = item->GetComponentInChildren<engine::SpriteRenderer>(true))
             // A tile made before the board's atlas was loaded takes its picture now.
             if (!sprite->GetSprite()) sprite->SetSprite(engine::RenderComponents::ResolveSprite(kTileSprite));
-            sprite->SetColor(rangeColor == ERangeColor::Red ? kRed : kWhite);
-        }
-        item->SetActive(true);
+        if (auto* tile = item->GetComponent<RangeItem>())
+            tile->Show({static_cast<float>(o.y) * TileScale, static_cast<float>(o.x) * TileScale, 0.0f}, rangeColor);
     }
     for (; k < _itemList.size(); ++k)
-        if (engine::GameObject* item = _itemList[k].Get()) item->SetActive(false);
+        if (engine::GameObject* item = _itemList[k].Get())
+            if (auto* tile = item->GetComponent<RangeItem>()) tile->Close(true);
 }
 
 void RangeDisplayer::CloseRange() {
     if (_availableList.empty()) return;
     for (size_t k = 0; k < _availableList.size() && k < _itemList.size(); ++k)
-        if (engine::GameObject* item = _itemList[k].Get()) item->SetActive(false);
+        if (engine::GameObject* item = _itemList[k].Get())
+            if (auto* tile = item->GetComponent<RangeItem>()) tile->Close(false);
     _availableList.clear();
 }
 
@@ -60,6 +61,11 @@ void RangeDisplayer::SetAvailableRange(NodeIndex slotIndex, const std::vector<No
 }
 
 engine::GameObject* RangeDisplayer::InstantiateItem() {
+    // The tile template, when the level art has it; else a plain tinted ring.
+    if (engine::GameObject* made = LevelPool::Instance(ABSourcePath::GetLevelPrefabPath(kItemTemplate), GetGameObject(), EAllocType::Persistent)) {
+        if (!made->GetComponent<RangeItem>()) made->AddComponent<RangeItem>();
+        return made;
+    }
     engine::GameObject* item = GetGameObject()->GetScene()->CreateObject("RangeItem", GetGameObject());
     const float scale = TileScale * 100.0f / kRingPixels;
     item->GetTransform()->SetLocalScale({scale, scale, 1.0f});
@@ -67,6 +73,7 @@ engine::GameObject* RangeDisplayer::InstantiateItem() {
     sprite->SetSprite(engine::RenderComponents::ResolveSprite(kTileSprite));
     sprite->SetSortingLayerName("Board_Bottom");
     sprite->SetSortingOrder(2);
+    item->AddComponent<RangeItem>();
     return item;
 }
 

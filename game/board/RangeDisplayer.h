@@ -3,8 +3,8 @@
 // equipment skill's. The displayer object lives under "/BoardRoot" (BuildBoardRoot makes it); its
 // tiles are its children, made when first needed and reused by every later range.
 //
-// This is the plain form: a tile is a tinted ring sprite of the board atlas that shows and hides
-// at once (no open or close animation yet).
+// A tile is the level template "RangeItem" (a RangeItem with its open and close states); without
+// it, a tinted ring sprite of the board atlas that shows and hides at once.
 #include <string>
 #include <vector>
 
@@ -24,6 +24,7 @@ enum class ERangeColor : int32_t { Red = 0, White = 1 };
 class RangeDisplayer : public MonoSingleton<RangeDisplayer> {
 public:
     static constexpr const char* kTileSprite = "BoardAtlas/fx_ring";
+    static constexpr const char* kItemTemplate = "RangeItem";
 
     RangeDisplayer() = default;
 

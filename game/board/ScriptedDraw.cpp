@@ -129,6 +129,8 @@ void ScriptedDraw::TakeEvents(std::vector<engine::PlatformEvent>& events) {
     pending.clear();
 }
 
+void ScriptedDraw::Queue(const engine::PlatformEvent& event) { Pending().push_back(event); }
+
 void ScriptedDraw::Reset() {
     Current().reset();
     Pending().clear();

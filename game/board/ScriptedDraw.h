@@ -21,6 +21,8 @@ public:
     static engine::InputScript::CommandState Run(const std::string& cells);
     // Moves this frame's touch (if any) into the frame's platform events.
     static void TakeEvents(std::vector<engine::PlatformEvent>& events);
+    // Adds a touch (or any platform event) to the next frame's events (autoplay's taps).
+    static void Queue(const engine::PlatformEvent& event);
     // Forgets a draw in progress (a new run, tests).
     static void Reset();
 };

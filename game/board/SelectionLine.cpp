@@ -7,6 +7,7 @@
 #include "board/BoardRoot.h"
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
+#include "board/RangeDisplayer.h"
 #include "board/SelectionLineAnimator.h"
 #include "board/SelectionLineEffectTip.h"
 #include "board/LevelManager.h"
@@ -184,7 +185,9 @@ void SelectionLine::AddPoint(Slot* slot) {
     if (isHero) return;
     StepDiamondManager::Instance().OnSelectChange(static_cast<int>(_slotList.size()) - 1);
     RaiseSelectChange();
-    // The hero's ready pose at 2 points comes with the hero's attack run.
+    // The first target puts the hero into its ready pose.
+    if (_slotList.size() == 2)
+        if (PlayerUnit* hero = Player()) hero->SetSelectEnemy(true);
 }
 
 void SelectionLine::CutTheLine(int index) {
@@ -200,6 +203,9 @@ void SelectionLine::CutTheLine(int index) {
     ScaleCurSelected(_slotList.back());
     StepDiamondManager::Instance().OnSelectChange(static_cast<int>(_slotList.size()) - 1);
     RaiseSelectChange();
+    // Back to the hero alone: the hero leaves its ready pose.
+    if (_slotList.size() == 1)
+        if (PlayerUnit* hero = Player()) hero->SetSelectEnemy(false);
 }
 
 void SelectionLine::SelectByGuide(Slot* slot) {
@@ -238,8 +244,21 @@ void SelectionLine::CloseSelectRect() {
     if (SelectionLineAnimator* animator = _animator.Get()) animator->CloseSelectRect();
     if (SelectionLineEffectTip* tip = _effectTip.Get()) tip->Clear();
 }
-void SelectionLine::ShowAttackRange(Slot*) {}
-void SelectionLine::CloseAttackRange() {}
+void SelectionLine::ShowAttackRange(Slot* slot) {
+    auto* attacker = slot && slot->Stuffing ? dynamic_cast<IAngryAttacker*>(slot->Stuffing) : nullptr;
+    if (!attacker || !attacker->GetIsAngry()) return;
+    RangeDisplayer* ranges = RangeDisplayer::Instance();
+    if (!ranges) return;
+    ranges->ShowRange(slot->Position, slot->Index, attacker->GetAttackRange(), ERangeColor::Red);
+    _showingAttackRange = true;
+}
+
+void SelectionLine::CloseAttackRange() {
+    // Only the red range this line showed (a skill's white reach is its own).
+    if (!_showingAttackRange) return;
+    _showingAttackRange = false;
+    if (RangeDisplayer* ranges = RangeDisplayer::Instance()) ranges->CloseRange();
+}
 
 int SelectionLine::Attack() const {
     PlayerUnit* hero = Player();

@@ -74,7 +74,8 @@ public:
     void UnifyColor(bool state, EUnitColor color);
     // Hides the end marker and the effect icons.
     void CloseSelectRect();
-    // The red attack range of an angry piece (overlay not built: remembers nothing, shows nothing).
+    // The red attack range of an angry piece the player touched but cannot add; closed at the next
+    // cast on another collider or nothing.
     void ShowAttackRange(Slot* slot);
     void CloseAttackRange();
 
@@ -127,6 +128,7 @@ private:
     engine::Ref<engine::GameObject> _selectObj;
     engine::Ref<SelectionLineAnimator> _animator;    // the arrows and marker on "/SelectionLine"
     engine::Ref<SelectionLineEffectTip> _effectTip;  // the effect icons
+    bool _showingAttackRange = false;
     engine::Ref<engine::Camera> _boardCamera;
     PlayerUnit* _player = nullptr;
     engine::LifetimeRef _playerLife;  // the hero's life when it was set

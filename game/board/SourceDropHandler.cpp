@@ -14,13 +14,13 @@
 #include "board/Slot.h"
 #include "board/SourceDropper.h"
 #include "board/SourcePicker.h"
+#include "board/StepDiamondManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/states/MDebug.h"
 #include "resources/ABSourcePath.h"
 #include "units/DiamondUnit.h"
-#include "board/StepDiamondManager.h"
 
 namespace GameLogic {
 
@@ -130,14 +130,22 @@ void SourceDropHandler::SourceEscape(DiamondUnit* unit) {
     DropSource(nearest, unit);
 }
 
+void SourceDropHandler::DropStepDiamond(Slot* fromSlot, const std::string& prefab, int diamondCount) {
+    if (!fromSlot || prefab.empty()) return;
+    if (SourceUnitBase* piece = MakePiece(prefab, SourceInfo::New(SourceUnitBase::kDiamondId, diamondCount))) DropSource(fromSlot, piece);
+}
+
 void SourceDropHandler::CheckDropStepDiamond(Slot* fromSlot) {
     const StepDiamondInfo tier = StepDiamondManager::Instance().GetCurStepDiamondInfo();
     if (tier.Prefab && *tier.Prefab) DropStepDiamond(fromSlot, tier.Prefab, tier.DiamondCount);
 }
 
-void SourceDropHandler::DropStepDiamond(Slot* fromSlot, const std::string& prefab, int diamondCount) {
-    if (!fromSlot || prefab.empty()) return;
-    if (SourceUnitBase* piece = MakePiece(prefab, SourceInfo::New(SourceUnitBase::kDiamondId, diamondCount))) DropSource(fromSlot, piece);
+std::vector<ResDrop> SourceDropHandler::HaulList() const {
+    std::vector<ResDrop> out;
+    out.reserve(PickSourceList.size());
+    for (const SourceInfoPtr& entry : PickSourceList)
+        if (entry) out.push_back({entry->ID, entry->Num});
+    return out;
 }
 
 void SourceDropHandler::PickupSource(DiamondUnit* unit) {

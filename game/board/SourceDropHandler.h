@@ -38,7 +38,6 @@ public:
     LevelControl* LvCtrl = nullptr;
     // A picker was queued since the last CollectSource.
     bool IsPickupSource = false;
-    bool HasPickupSource() const override { return IsPickupSource; }
     // The level's haul.
     std::vector<SourceInfoPtr> PickSourceList;
     // Cells still on the hero's attack queue (no landing there); none: no cell is.
@@ -46,13 +45,16 @@ public:
     // The timings and curves; none: the scene's CurveConfig (defaults without one).
     const CurveData* Curves = nullptr;
 
-    bool IsDropComplete() const { return _droppers.empty(); }
-    bool IsCollectComplete() const { return _pickers.empty(); }
+    bool IsDropComplete() const override { return _droppers.empty(); }
+    bool IsCollectComplete() const override { return _pickers.empty(); }
+    bool HasPickupWaiting() const override { return IsPickupSource; }
+    // The haul as the settlement and the report read it (id and amount, first-pick order).
+    std::vector<ResDrop> HaulList() const override;
     size_t PickerCount() const { return _pickers.size(); }
 
     // Keeps the level control; the haul's records go back to the pool.
-    void OnLevelStart(LevelControl* lvCtrl);
-    void OnLevelEnd() {}
+    void OnLevelStart(LevelControl* lvCtrl) override;
+    void OnLevelEnd() override {}
     // Flights, then the pick-up queue; `deltaTime` in seconds.
     void Update(float deltaTime);
 
@@ -64,13 +66,14 @@ public:
     void SourceEscape(DiamondUnit* unit) override;
     // A step diamond: the tier's board object `prefab` holding `diamondCount` diamonds.
     void DropStepDiamond(Slot* fromSlot, const std::string& prefab, int diamondCount);
-    // The hero struck its last target in fromSlot: the path's step-diamond tier (if any) drops there.
+    // The hero's run struck its last target in `fromSlot`: the current step-diamond tier's
+    // diamond (if the path earned one) is thrown from there.
     void CheckDropStepDiamond(Slot* fromSlot) override;
     // The hero took a material: into the haul, and queued for the overlay.
     void PickupSource(DiamondUnit* unit) override;
     void PickupGoal(EGoalCompleteSign goal, engine::Vector3 worldPosition);
     // Starts working off the queue (the first picker collects).
-    void CollectSource();
+    void CollectSource() override;
     // Every flight and picker ends now; the haul stays.
     void Cancel();
     void CancelDrops() override { Cancel(); }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "board/Autoplay.h"
 #include "board/EffectsRandom.h"
 #include "board/BDState_PlayerDraw.h"
 #include "board/LevelControl.h"
@@ -62,6 +63,7 @@ engine::InputScript::CommandState TurnScript::Run(const engine::ScriptedGameComm
     if (command.name == "wait-draw") return IsDrawing(ctrl) ? State::Done : State::Waiting;
     if (command.name == "wait-result") return HasResult(ctrl) ? State::Done : State::Waiting;
     if (command.name == "draw") return ScriptedDraw::Run(command.args);
+    if (command.name == "autoplay") return Autoplay::Run(command.args);
     return State::Waiting;
 }
 

@@ -47,6 +47,26 @@ void FromProgress(std::string_view event, uint32_t id, int value) {
     }
 }
 
+// The level control names its events by the facade's names too ("level_Analytics" carries the
+// status as its text and whether the level was passed before).
+void FromLevel(std::string_view event, int levelId, std::string_view text, bool passed) {
+    if (event == "LevelStart") {
+        GameAnalyticsUtil::LevelStart(levelId, std::string(text));
+    } else if (event == "level_Analytics") {
+        GameAnalyticsUtil::level_Analytics(levelId, std::string(text), passed);
+    } else if (event == "LevelFinish") {
+        GameAnalyticsUtil::LevelFinish(levelId);
+    } else if (event == "LevelFailed") {
+        GameAnalyticsUtil::LevelFailed(levelId);
+    } else if (event == "LevelGoal2") {
+        GameAnalyticsUtil::LevelGoal2(levelId);
+    } else if (event == "LevelGoal3") {
+        GameAnalyticsUtil::LevelGoal3(levelId);
+    } else {
+        MDebug::LogWarning("analytics: unknown level event " + std::string(event) + ", dropped");
+    }
+}
+
 std::string Text(int v) { return std::to_string(v); }
 std::string Text(uint32_t v) { return std::to_string(v); }
 
@@ -63,12 +83,14 @@ void GameAnalyticsUtil::Initialize() {
     S().platform = GetAnalyticsPlatform();
     S().platform->Initialize();
     ProgressLinks::SetAnalyticsSink(FromProgress);
+    ProgressLinks::SetLevelAnalyticsSink(FromLevel);
 }
 
 void GameAnalyticsUtil::Reset() {
     S().platform.reset();
     S().firstLaunch = false;
     ProgressLinks::SetAnalyticsSink(nullptr);
+    ProgressLinks::SetLevelAnalyticsSink(nullptr);
 }
 
 bool GameAnalyticsUtil::IsFirstLaunch() { return S().firstLaunch; }

@@ -7,6 +7,8 @@
 #include "screens/HeadUI.h"
 #include "screens/HintItem.h"
 #include "screens/HintUI.h"
+#include "screens/IGSUI_SourceNumItem.h"
+#include "screens/InGameSourceUI.h"
 #include "screens/SkillTipUI.h"
 
 namespace {
@@ -29,6 +31,15 @@ nlohmann::json Hint() {
         return text;
     }
     return nullptr;
+}
+
+// The pickup overlay's counter rows in use, by line.
+nlohmann::json Rows() {
+    nlohmann::json rows = nlohmann::json::array();
+    InGameSourceUI* overlay = Showing<InGameSourceUI>(InGameSourceUI::NAME);
+    if (!overlay) return rows;
+    for (const IGSUI_SourceNumItem* row : overlay->SourceNumGroup.ShowingRows()) rows.push_back({{"id", row->SourceID}, {"num", row->CurSourceNum()}});
+    return rows;
 }
 
 }  // namespace
@@ -63,6 +74,6 @@ nlohmann::json HudReport() {
     SkillTipUI* tip = Showing<SkillTipUI>(SkillTipUI::NAME);
     hud["skillTip"] = tip ? nlohmann::json(tip->Text()) : nlohmann::json(nullptr);
     hud["hint"] = Hint();
-    hud["rows"] = nlohmann::json::array();
+    hud["rows"] = Rows();
     return hud;
 }

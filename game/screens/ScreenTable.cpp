@@ -19,6 +19,7 @@
 #include "screens/InnUI.h"
 #include "screens/SettlementUI.h"
 #include "screens/GameEndUI.h"
+#include "screens/InGameSourceUI.h"
 #include "tutorial/GuideUI.h"
 
 namespace UIFramework::Internal {
@@ -44,6 +45,7 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<InnUI>(),
              ScreenEntry<SettlementUI>(),
              ScreenEntry<GameEndUI>(),
+             ScreenEntry<InGameSourceUI>(),
              ScreenEntry<GuideUI>(),
          })
         types.insert(std::move(entry));

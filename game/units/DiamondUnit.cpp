@@ -25,7 +25,7 @@ bool DiamondUnit::BeAttack(StuffingBase* from, int) {
         if (_lvCtrl && _lvCtrl->SourceDrop) _lvCtrl->SourceDrop->SourceEscape(this);
         return false;
     }
-    if (BeAttackEvt) BeAttackEvt(this);
+    if (PieceEvent evt = BeAttackEvt) evt(this);  // a copy: a listener may release the piece
     BeKill(from);
     return true;
 }

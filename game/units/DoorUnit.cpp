@@ -54,7 +54,7 @@ void DoorUnit::BeKill(StuffingBase*) {
     if (_lvCtrl && _lvCtrl->LevelData)
         LevelPool::BurstDebris(LevelPool::ShowSingleEff(ESingleEffectTag::DoorBroken, _lvCtrl->LevelData->Eff_DoorBroken, _doorEffPos), {0, 0});
     PlayUnitSound(Const::Sound::door_break);
-    // The door light's broken state comes with the scene lights.
+    if (_lvCtrl && _lvCtrl->LevelBoard) _lvCtrl->LevelBoard->BrokenDoor();
     if (engine::GameObject* obj = Gobj.Get()) obj->SetActive(false);
     if (Slot) Slot->Pop();
     if (_lvCtrl) _lvCtrl->OnEnemyKill(this);

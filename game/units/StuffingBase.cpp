@@ -48,6 +48,9 @@ void StuffingBase::Reset() {
     OrderComp.reset();
     _lvCtrl = nullptr;
     _tweener.Reset();
+    // A pooled piece starts its next life without the last owner's listeners.
+    BeAttackEvt = nullptr;
+    BeKillEvt = nullptr;
 }
 
 void StuffingBase::SetSlot(GameLogic::Slot* slot) {
@@ -64,7 +67,7 @@ bool StuffingBase::BeAttack(StuffingBase* from, int attack) {
     if (IsDead) return true;
     if (attack > 0) CurHp -= attack;
     CurHp = std::max(CurHp, 0);
-    if (BeAttackEvt) BeAttackEvt(this);
+    if (PieceEvent evt = BeAttackEvt) evt(this);  // a copy: a listener may release the piece
     if (CurHp != 0) return false;
     BeKill(from);
     return true;
@@ -72,7 +75,7 @@ bool StuffingBase::BeAttack(StuffingBase* from, int attack) {
 
 void StuffingBase::BeKill(StuffingBase*) {
     IsDead = true;
-    if (BeKillEvt) BeKillEvt(this);
+    if (PieceEvent evt = BeKillEvt) evt(this);  // a copy: a listener may release the piece
     if (Slot) Slot->Pop();
 }
 

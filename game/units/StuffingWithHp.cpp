@@ -31,7 +31,7 @@ bool StuffingWithHp::BeAttack(StuffingBase* from, int attack) {
     }
     CurHp = std::max(CurHp, 0);
     ShowHp(CurHp);
-    if (BeAttackEvt) BeAttackEvt(this);
+    if (PieceEvent evt = BeAttackEvt) evt(this);  // a copy: a listener may release the piece
     if (CurHp != 0) return false;
     BeKill(from);
     return true;

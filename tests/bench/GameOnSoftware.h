@@ -20,8 +20,11 @@
 
 namespace bench {
 
+// `beforeTick(scene, frame)`, when given, runs untimed before each timed frame; `nullBackend` draws on
+// the null backend (a headless run's frame) in place of the software renderer.
 inline void TimeGameOnSoftware(benchmark::State& state, const std::string& tag, GameEntry::Options options,
-                               const std::function<void(engine::Scene&)>& ready, const std::string& label) {
+                               const std::function<void(engine::Scene&)>& ready, const std::string& label,
+                               const std::function<void(engine::Scene&, int)>& beforeTick = {}, bool nullBackend = false) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::SetStderr(false);
     engine::SettingsStore store("/tmp/pb-bench-" + tag + "-settings.json");
@@ -30,18 +33,23 @@ inline void TimeGameOnSoftware(benchmark::State& state, const std::string& tag, 
     engine::Paths::SetPersistentDataPath("/tmp/pb-bench-" + tag + "-data");
     engine::NullPlatform input({});
     options.headless = true;
-    OnSoftwareRenderer(
-        state,
-        [&](engine::Scene& scene) {
-            GameEntry::Start(scene, input, options, nullptr);
-            scene.Tick(1.0 / 60);
-            ready(scene);
-        },
-        [&](engine::Scene& scene) {
-            TimeFrames(state, scene);
-            GameEntry::Stop(scene);
-        },
-        label);
+    auto build = [&](engine::Scene& scene) {
+        GameEntry::Start(scene, input, options, nullptr);
+        scene.Tick(1.0 / 60);
+        ready(scene);
+    };
+    auto run = [&](engine::Scene& scene) {
+        TimeFrames(state, scene, [&](int frame) {
+            if (beforeTick) beforeTick(scene, frame);
+        });
+        GameEntry::Stop(scene);
+    };
+    if (nullBackend) {
+        Headless(build, run);
+        state.SetLabel("null" + label);
+    } else {
+        OnSoftwareRenderer(state, build, run, label);
+    }
     test::ReleaseGameServices();
     engine::Settings::Use(nullptr);
     engine::Paths::SetPersistentDataPath(savedData);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Config/ConfigManger.h"
+#include "board/BoardLights.h"
 #include "board/EffectRecycle.h"
 #include "ContentCheck.h"
 #include "board/LevelData.h"
@@ -37,6 +38,7 @@ protected:
         engine::RegisterEngineComponents();
         GameLogic::RegisterUnitAnimComponents();
         GameLogic::RegisterBoardEffectComponents();
+        GameLogic::RegisterBoardLightComponents();
         Start(PB_CONTENT_DIR);
     }
 };

@@ -131,7 +131,7 @@ TEST(LevelFlag, EveryLevelBuildsItsLayoutThroughTheRealStart) {
         for (const auto& e : r["log"]["errors"]) {
             const std::string text = e.get<std::string>();
             if (text.find("脚本名错误：") != std::string::npos) ++script;
-            else if (text.find("GameUI") == std::string::npos && text.find("InGameSourceUI") == std::string::npos) ++other, ADD_FAILURE() << text;
+            else if (text.find("GameUI") == std::string::npos) ++other, ADD_FAILURE() << text;
         }
         EXPECT_EQ(script, scriptErrors);
         EXPECT_EQ(other, 0);

@@ -129,6 +129,8 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/Board/select_rect.png",      110, 110, Shape::Frame,    0x00000000, 0xFFFFFFFF, "BoardAtlas"},
     {"Texture/Sprite/Board/select_badge.png",      56,  56, Shape::Circle,   0x212121E6, 0xFFFFFFFF, "BoardAtlas"},
     {"Texture/Sprite/Board/tip_atkdown.png",       48,  48, Shape::Diamond,  0xEF5350FF, 0xFFFFFFFF, "BoardAtlas"},
+    // The exit door's glow (centre and floor).
+    {"Texture/Sprite/Board/door_glow.png",         96,  96, Shape::Circle,   0xFFE082A0, 0,         "BoardAtlas"},
     // The main menu and the level map: level points, the head marker, the cloud, the map's ground.
     {"Texture/Sprite/UI/map_point.png",      96, 96, Shape::Circle,    0xFFB300FF, 0x6D4C41FF, "UIAtlas"},
     {"Texture/Sprite/UI/map_point_bg.png",   96, 80, Shape::RoundRect, 0x00000066, 0,          "UIAtlas"},

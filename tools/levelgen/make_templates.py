@@ -122,7 +122,7 @@ def hero():
         "attack2": clip(1.5, {"sword": {"moves": [{"time": 0}, {"time": 0.3, "rotation": -360}, {"time": 0.6, "rotation": -720},
                                                   {"time": 0.9, "rotation": -1080}, {"time": 1.5, "rotation": -1440}]}},
                         [0.3, 0.6, 0.9, 1.2, 1.3, 1.4]),
-        "opendoor_1": clip(0.5, lunge(0.5), [0.45]),
+        "opendoor_1": clip(0.5, lunge(0.5), [0.25]),  # before "opendoor_2" takes over at the walk's end (0.3 s)
         "opendoor_2": clip(0.4, bob(0.4, 0.05)),
         "retract": clip(0.4, {"sword": {"moves": [{"time": 0, "rotation": -20}, {"time": 0.4}]}}),
         "sword_ready1": clip(0.4, {"sword": {"moves": [{"time": 0}, {"time": 0.4, "y": 0.3}]}}),
@@ -239,7 +239,38 @@ def goal_object(name):
 # ---- level objects (backgrounds, effects)
 
 def background(name, art):
-    return node(name, [], [node("Sprite", [sprite(art, layer=BOTTOM, order=-100)], scale=(20, 36, 1))])
+    """The level's ground; it brightens a step each round once the goal is met (three light levels)."""
+    lighter = {"type": "SceneLight_Sprite", "fields": {"LvColor": ["#E6E6E6FF", "#F3F3F3FF", "#FFFFFFFF"], "Duration": 0.5}}
+    return node(name, [{"type": "SceneLightHandler", "fields": {"MaxLightLevel": 3}}],
+                [node("Sprite", [sprite(art, layer=BOTTOM, order=-100, color="#E6E6E6FF"), lighter], scale=(20, 36, 1))])
+
+
+def range_item():
+    """One tile of the cell overlay: opens red or white, closes (the tile hides at the end)."""
+    def opening():
+        return {"length": 0.15, "loop": False,
+                "curves": [{"path": "Sprite", "property": "active", "keys": [[0, 1]]},
+                           {"path": "Sprite", "property": "scale.x", "keys": [[0, 0.6], [0.15, 1.0]]},
+                           {"path": "Sprite", "property": "scale.y", "keys": [[0, 0.6], [0.15, 1.0]]}]}
+    close = {"length": 0.15, "loop": False,
+             "curves": [{"path": "Sprite", "property": "scale.x", "keys": [[0, 1.0], [0.15, 0.6]]},
+                        {"path": "Sprite", "property": "scale.y", "keys": [[0, 1.0], [0.15, 0.6]]},
+                        {"path": "Sprite", "property": "active", "keys": [[0, 1], [0.15, 0]]}]}
+    closeidle = {"length": 0.05, "loop": False, "curves": [{"path": "Sprite", "property": "active", "keys": [[0, 0]]}]}
+    ctrl = {"defaultState": "closeidle", "clips": {"open_white": opening(), "open_red": opening(), "close": close, "closeidle": closeidle},
+            "states": [{"name": n, "clip": n} for n in ("closeidle", "open_white", "open_red", "close")]}
+    return node("RangeItem", [{"type": "Animator", "fields": {"controller": ctrl, "atlas": ATLAS, "atlasAsset": ATLAS_ASSET}},
+                              {"type": "RangeItem", "fields": {"_colorRed": "#FF2626A0", "_colorWhite": "#FFFFFF8C"}}],
+                [node("Sprite", [sprite("fx_ring", layer=BOTTOM, order=2)], active=False)], scale=(1.5625, 1.5625, 1))
+
+
+def door_light():
+    """The exit door's glow: a centre halo and a floor glow."""
+    return node("DoorLight", [{"type": "DoorLight", "fields": {"_centerGlow": {"$ref": "CenterGlow", "component": "SpriteRenderer"},
+                                                               "_bottomGlow": {"$ref": "BottomGlow", "component": "SpriteRenderer"}}}], [
+        node("CenterGlow", [sprite("door_glow", layer=MIDDLE, order=-10)], scale=(2.2, 2.6, 1)),
+        node("BottomGlow", [sprite("door_glow", layer=MIDDLE, order=-10, color="#FFD54F90")], position=(0, -0.9, 0), scale=(2.6, 0.8, 1)),
+    ], active=False)
 
 
 def effect(name, art, color, size=1.0, layer=TOP):
@@ -375,6 +406,8 @@ def main():
         write(LEVEL, name, e)
     # Every hit's debris (the level pool's hit pool): gold chips.
     write(LEVEL, "Eff_Stars", debris_node("Eff_Stars", "#FFEE58FF", 5, art="fx_star", speed=(4, 10)))
+    write(LEVEL, "RangeItem", range_item())
+    write(LEVEL, "DoorLight", door_light())
     write(LEVEL, "SelectArrow", select_arrow())
     write(LEVEL, "SelectRect", select_rect())
     write(LEVEL, "SelectTipIcon", select_tip_icon())

@@ -35,6 +35,7 @@
 #include "units/anim/UnitAnimComponents.h"
 #include "units/EnemyRecords.h"
 #include "board/BoardCamera.h"
+#include "board/BoardLights.h"
 #include "board/EffectRecycle.h"
 #include "board/HitEffectPiece.h"
 #include "board/SelectionLineAnimator.h"
@@ -138,6 +139,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     RegisterUIWidgets();
     GameLogic::RegisterUnitAnimComponents();
     GameLogic::RegisterBoardEffectComponents();
+    GameLogic::RegisterBoardLightComponents();
     RegisterPopupWidgets();
     InitState::StartLevel = options.startLevel;
     RegisterHudWidgets();

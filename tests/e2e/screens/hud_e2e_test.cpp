@@ -41,8 +41,9 @@ TEST(HudEndToEnd, LevelShowsTheDisplayAndTheHeartsAndTheBannerLeavesOnATap) {
     EXPECT_EQ(hud["hearts"], 3);
     EXPECT_EQ(hud["equipment"].size(), 3u);
     for (const auto& slot : hud["equipment"]) EXPECT_EQ(slot["id"], 0);
-    EXPECT_EQ(hud["rows"], nlohmann::json::array());
-    for (const char* screen : {"GameUI", "HeadUI"})
+    // The pickup overlay's diamond row stands from the level start.
+    EXPECT_EQ(hud["rows"], nlohmann::json::parse(R"([{"id": 1, "num": 0}])"));
+    for (const char* screen : {"GameUI", "HeadUI", "InGameSourceUI"})
         EXPECT_NE(std::find(r["screens"].begin(), r["screens"].end(), screen), r["screens"].end()) << screen;
 
     // The 540x960 window is half the 1080x1920 reference.

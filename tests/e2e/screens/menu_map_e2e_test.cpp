@@ -54,7 +54,7 @@ TEST(MenuMapEndToEnd, MenuAtFrameOneThenTheMapWithItsCardThenLevelOne) {
     EXPECT_EQ(run.app.err.find("input script: no object at"), std::string::npos) << run.app.err;
     EXPECT_EQ(run.report["state"], "FightState");
     EXPECT_EQ(run.report["level"]["id"], 1);
-    EXPECT_EQ(run.report["screensShown"], nlohmann::json::array({"MenuUI", "HeadUI", "LevelUI", "GameUI"}));
+    EXPECT_EQ(run.report["screensShown"], nlohmann::json::array({"MenuUI", "HeadUI", "LevelUI", "GameUI", "InGameSourceUI"}));
     EXPECT_FALSE(run.report.contains("levelMap")) << "the map is closed";
 
     // 540 x 960 window, half the reference: the menu's background, the green level button in the

@@ -9,6 +9,8 @@
 #include "Config/CurveData.h"
 #include "board/SourceDropHandler.h"
 #include "board/SourceDropper.h"
+#include "board/StepDiamondManager.h"
+#include "units/PlayerUnit.h"
 #include "framework/messaging/MessageCenter.h"
 #include "framework/messaging/MessageID.h"
 #include "framework/messaging/Scheduler.h"
@@ -243,7 +245,6 @@ TEST_F(DropsTest, PickersFlyOneAtATimeEachThreeTenthsOfASecondAfterThePreviousAr
     drops->PickupSource(a);
     drops->PickupSource(b);
     EXPECT_TRUE(drops->IsPickupSource);
-    EXPECT_TRUE(static_cast<GameLogic::ISourceDrop*>(drops)->HasPickupSource());  // what the rounds ask
     EXPECT_EQ(drops->PickSourceList[0]->Num, 5);  // the haul counts at pick-up
     drops->CollectSource();
     drops->CollectSource();  // asked again while the first waits: still one flight
@@ -294,6 +295,46 @@ TEST_F(DropsTest, NothingOfACancelledFlightOrPickerRunsAfterwards) {
     EXPECT_EQ(sent, 0);
     EXPECT_EQ(drops->PickSourceList.size(), 1u);  // the haul stays
     for (Slot* s : board->BoardList) EXPECT_FALSE(s->HasStuffing()) << s->Index.ToString();
+}
+
+}  // namespace
+
+namespace {
+
+// The round states only know the drops through ISourceDrop: the pickers waiting, the haul and the
+// step diamond must be answered there, not just by the handler's own fields.
+TEST_F(DropsTest, TheRoundStatesSeePickupsHaulAndStepDiamondThroughTheInterface) {
+    ISourceDrop& seam = *ctrl->SourceDrop;
+    EXPECT_FALSE(seam.HasPickupWaiting());
+    EXPECT_TRUE(seam.HaulList().empty());
+    drops->PickupSource(LyingDiamond(2, 2, 3));
+    EXPECT_TRUE(seam.HasPickupWaiting());
+    EXPECT_EQ(seam.HaulList(), (std::vector<ResDrop>{{SourceUnitBase::kDiamondId, 3}}));
+    EXPECT_FALSE(seam.IsCollectComplete());
+    seam.CollectSource();
+    EXPECT_FALSE(seam.HasPickupWaiting());
+
+    // The step diamond of the path's tier, thrown from the last target; none without a tier.
+    StepDiamondManager::Instance().OnLevelStart();
+    seam.CheckDropStepDiamond(At(3, 3));
+    EXPECT_TRUE(seam.IsDropComplete());
+    StepDiamondManager::Instance().SetDiamondSprite(12);  // tier 1
+    seam.CheckDropStepDiamond(At(3, 3));
+    EXPECT_FALSE(seam.IsDropComplete());
+    EXPECT_NE(fake->made.back().find("baoshi_1"), std::string::npos) << fake->made.back();
+    StepDiamondManager::Instance().OnLevelStart();
+
+    // No landing on the cells the hero's run still holds.
+    PlayerUnit* hero = board->Adopt(std::make_unique<PlayerUnit>());
+    hero->Init(scene.CreateObject("hero"), ctrl.get());
+    ctrl->Player = hero;
+    hero->AttackIndexSet.insert({4, 4});
+    ASSERT_TRUE(drops->IsOnAttackPath);
+    EXPECT_TRUE(drops->IsOnAttackPath({4, 4}));
+    EXPECT_FALSE(drops->IsOnAttackPath({4, 5}));
+    hero->AttackIndexSet.clear();
+    ctrl->Player = nullptr;
+    EXPECT_FALSE(drops->IsOnAttackPath({4, 4}));
 }
 
 }  // namespace

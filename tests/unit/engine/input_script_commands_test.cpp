@@ -29,3 +29,29 @@ TEST(InputScriptCommands, ACommandWaitsForTheTouchesOfTheLinesAboveIt) {
     ASSERT_EQ(after.size(), 1u) << "the quit, kept at its distance from the command";
     EXPECT_TRUE(script->NotRun().empty());
 }
+
+TEST(InputScriptCommands, AutoplayTakesNothingOrQuit) {
+    struct Row {
+        const char* text;
+        const char* args;  // nullptr: refused
+    };
+    for (const Row& r : {Row{"5 autoplay\n", ""}, Row{"5 autoplay quit\n", "quit"}, Row{"5 autoplay now\n", nullptr},
+                         Row{"5 autoplay quit now\n", nullptr}}) {
+        std::string error;
+        auto script = InputScript::Parse(r.text, &error);
+        if (!r.args) {
+            EXPECT_FALSE(script) << r.text;
+            EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_TRUE(script) << error;
+        std::vector<engine::ScriptedGameCommand> asked;
+        script->Take(5, [&](const engine::ScriptedGameCommand& c) {
+            asked.push_back(c);
+            return InputScript::CommandState::Done;
+        });
+        ASSERT_EQ(asked.size(), 1u) << r.text;
+        EXPECT_EQ(asked[0].name, "autoplay");
+        EXPECT_EQ(asked[0].args, r.args);
+    }
+}

@@ -184,5 +184,40 @@ TEST_F(Analytics, TheProgressionEventsReachTheFacadeThroughTheirLink) {
     EXPECT_TRUE(calls_.empty());
 }
 
+TEST_F(Analytics, TheLevelEventsReachTheFacadeThroughTheirLink) {
+    MakeBridge();
+    GameAnalyticsUtil::Initialize();
+    calls_.clear();
+    ProgressLinks::LevelAnalytics("LevelStart", 4, "success_next");
+    ProgressLinks::LevelAnalytics("level_Analytics", 4, "start", false);
+    ProgressLinks::LevelAnalytics("level_Analytics", 4, "success", true);
+    ProgressLinks::LevelAnalytics("LevelFinish", 4);
+    ProgressLinks::LevelAnalytics("LevelFailed", 4);
+    ProgressLinks::LevelAnalytics("LevelGoal2", 4);
+    ProgressLinks::LevelAnalytics("LevelGoal3", 4);
+    const std::vector<std::pair<const char*, Args>> expected = {
+        {"startLevel", {T("4"), T("success_next")}},
+        {"CustomEventMap", {T("level_Analytics"), T("level"), T("level_4_start_1")}},
+        {"CustomEventMap", {T("level_Analytics"), T("level"), T("level_4_success_0")}},
+        {"finishLevel", {T("4")}},
+        {"failLevel", {T("4")}},
+        {"CustomEventMap", {T("LevelGoal"), T("LevelGoal2"), T("4")}},
+        {"CustomEventMap", {T("LevelGoal"), T("LevelGoal3"), T("4")}},
+    };
+    ASSERT_EQ(calls_.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(calls_[i].method, expected[i].first) << i;
+        EXPECT_EQ(calls_[i].args, expected[i].second) << i;
+    }
+
+    engine::LogCapture log;
+    ProgressLinks::LevelAnalytics("Nonsense", 1);
+    EXPECT_TRUE(log.Contains("unknown level event Nonsense"));
+    GameAnalyticsUtil::Reset();
+    calls_.clear();
+    ProgressLinks::LevelAnalytics("LevelFinish", 1);
+    EXPECT_TRUE(calls_.empty());
+}
+
 }  // namespace
 }  // namespace platform_test

@@ -11,6 +11,8 @@
 #include "board/BoardRoot.h"
 #include "board/HeroAttackSeam.h"
 #include "board/ISourceDrop.h"
+#include "board/SelectionLine.h"
+#include "engine/anim/SkeletalAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextMesh.h"
 #include "framework/messaging/Scheduler.h"
@@ -544,3 +546,32 @@ TEST_F(HeroTest, TheDailyTaskRecordOfEachKindOfTarget) {
     boss.Release();
     source.Release();
 }
+
+namespace {
+
+// The drawn path puts the hero into its ready pose with the first target and out of it when the
+// path is cut back to the hero alone.
+TEST_F(HeroTest, TheFirstTargetOnThePathReadiesTheHeroAndACutBackToItRelaxesIt) {
+    hero = PutHero(0, 0);
+    PutGoblin(0, 1);
+    PutGoblin(0, 2);
+    GameLogic::SelectionLine& line = GameLogic::SelectionLine::Instance();
+    line.Initialize();
+    line.Clear();
+    line.SetPlayer(hero);
+    auto* skeleton = hero->Gobj->GetComponent<engine::SkeletalAnimation>();
+    auto clip = [&] {
+        const engine::TrackEntry* e = skeleton->State().GetCurrent(0);
+        return e ? e->Animation().name : std::string();
+    };
+    EXPECT_NE(clip(), "ready");
+    line.ChoosePoint(At(0, 1), true);
+    EXPECT_EQ(clip(), "ready");
+    line.ChoosePoint(At(0, 2), true);
+    EXPECT_EQ(clip(), "ready");
+    line.CutTheLine(0);
+    EXPECT_EQ(clip(), "idle");
+    line.Clear();
+}
+
+}  // namespace

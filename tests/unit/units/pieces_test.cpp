@@ -324,3 +324,25 @@ TEST_F(PiecesTest, MovesOfAReleasedPieceStopWithItsLife) {
         EXPECT_FLOAT_EQ(t->LocalPosition().y, y) << c.what;
     }
 }
+
+namespace {
+
+// A released piece goes back to its pool: its next life must not call the last owner's listeners,
+// and a listener that releases the piece while being raised is safe.
+TEST_F(PiecesTest, AReleasedPieceForgetsItsHitAndKillListeners) {
+    BlockUnit* b = PutBlock(1, 1, &blockRow);
+    TestHero* hero = PutHero(0, 0, 9);
+    int kills = 0;
+    b->BeKillEvt = [&](StuffingBase* self) {
+        ++kills;
+        self->Release();  // inside its own event
+    };
+    b->BeAttackEvt = [](StuffingBase*) {};
+    EXPECT_TRUE(b->BeAttack(hero, 5));
+    EXPECT_EQ(kills, 1);
+    EXPECT_TRUE(b->IsReleased);
+    EXPECT_FALSE(b->BeKillEvt);
+    EXPECT_FALSE(b->BeAttackEvt);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// The path the script's autoplay draws in a player turn, picked from the turn probe's legal
+// paths (depth-first from the hero, neighbours in NodeIndex order, a bounded number of
+// extensions): a path onto the open door wins, else the most goal progress, then the most kills,
+// then the longest, the first found on ties. No skills. Reads the board and the hero, changes
+// nothing (the probe's own guarantee), so tests can ask it on any fixture board.
+//
+// The goal progress is counted per target by the level's goal type (GoalProgress): a new goal
+// kind adds its case there and the rest of the scoring stays as it is.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "board/BoardEnums.h"
+#include "board/NodeIndex.h"
+#include "board/TurnProbe.h"
+
+namespace GameLogic {
+
+class LevelControl;
+
+// What the hero's run would do to one target of a path, as the run will queue it.
+struct AutoplayTarget {
+    NodeIndex cell;
+    ESlotType kind = ESlotType::Empty;
+    uint32_t monsterId = 0;  // bosses: their monster row's id; 0 otherwise
+    int hp = 0;              // hit points before the run
+    int attack = 0;          // the hit the run queues for it (a goblin always takes 1)
+    bool killed = false;     // the hit takes its last point (never for the door)
+};
+
+// A path's worth, compared field by field in this order.
+struct AutoplayScore {
+    bool door = false;  // the path ends on the open door
+    int goal = 0;       // targets counting towards the level's goal
+    int kills = 0;
+    int length = 0;  // targets
+};
+
+class AutoplayChoice {
+public:
+    AutoplayChoice() = delete;
+
+    static constexpr std::size_t kMaxExtensions = 5000;
+    // The hero and at most 49 targets fit one scripted draw (1 to 50 cells).
+    static constexpr int kMaxTargets = 49;
+
+    // The targets of `path` (hero first), each with the hit it would take; empty when the path
+    // does not start at the hero or names a cell without a slot.
+    static std::vector<AutoplayTarget> Targets(const LevelControl& ctrl, const TurnProbe::Path& path);
+    // How much one target adds to the running level's goal (0 without a layout).
+    static int GoalProgress(const LevelControl& ctrl, const AutoplayTarget& target);
+    static AutoplayScore Score(const LevelControl& ctrl, const TurnProbe::Path& path);
+    // Strictly better: door, then goal, then kills, then length.
+    static bool Better(const AutoplayScore& a, const AutoplayScore& b);
+    // The pick among the legal paths found within `limit` extensions; none when the hero cannot
+    // take a single target.
+    static std::optional<TurnProbe::Path> Choose(const LevelControl& ctrl, std::size_t limit = kMaxExtensions);
+};
+
+}  // namespace GameLogic
