@@ -1,13 +1,18 @@
 #include "board/AutoplayChoice.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
 #include <tuple>
 
+#include "Config/MonsterData.h"
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
 #include "board/LevelData.h"
 #include "board/SelectionLine.h"
 #include "board/Slot.h"
+#include "units/Boss.h"
 #include "units/PlayerUnit.h"
 #include "units/StuffingBase.h"
 
@@ -28,21 +33,36 @@ std::vector<AutoplayTarget> AutoplayChoice::Targets(const LevelControl& ctrl, co
         t.kind = slot->SlotType;
         t.hp = piece ? piece->CurHp : 0;
         t.attack = t.kind == ESlotType::Goblin ? 1 : std::max(0, sum) + hero->AttackIncrease;
-        t.killed = piece && t.kind != ESlotType::Door && t.attack >= t.hp;
+        // A boss takes the combo: the blows from its 4th attack event on, three in the hero's clip.
+        const int blows = t.kind == ESlotType::Boss ? kBossBlows : 1;
+        t.damage = piece && t.kind != ESlotType::Door ? std::min(t.hp, t.attack * blows) : 0;
+        t.killed = piece && t.kind != ESlotType::Door && t.attack * blows >= t.hp;
+        if (const auto* boss = dynamic_cast<const Boss*>(piece); boss && boss->MonsterData) t.monsterId = boss->MonsterData->ID;
         out.push_back(t);
         sum += SelectionLine::CalculateAttackIncrease(piece);
     }
     return out;
 }
 
+bool AutoplayChoice::IsGoalBoss(const LevelControl& ctrl, uint32_t monsterId) {
+    if (!ctrl.LevelData || monsterId == 0) return false;
+    std::stringstream ids(ctrl.LevelData->GoalStuffingID);
+    for (std::string id; std::getline(ids, id, ',');)
+        if (!id.empty() && std::strtoul(id.c_str(), nullptr, 10) == monsterId) return true;
+    return false;
+}
+
 int AutoplayChoice::GoalProgress(const LevelControl& ctrl, const AutoplayTarget& target) {
-    if (!ctrl.LevelData || !target.killed) return 0;
-    switch (ctrl.LevelData->GoalType) {
-        case EGoalType::Goblin: return target.kind == ESlotType::Goblin ? 1 : 0;
-        // The goal bosses are not taught yet: their combo's damage is not foreseen here.
-        case EGoalType::Boss: return 0;
+    if (!ctrl.LevelData) return 0;
+    if (target.kind == ESlotType::Boss) {
+        // Damage to a goal boss is progress; so is damage to a door boss once the goal is met
+        // (it stands between the hero and the way out).
+        const bool goalBoss = ctrl.LevelData->GoalType == EGoalType::Boss && IsGoalBoss(ctrl, target.monsterId);
+        const bool blocksDoor = ctrl.IsGoalComplete && target.cell == NodeIndex{7, 3};
+        return goalBoss || blocksDoor ? target.damage : 0;
     }
-    return 0;
+    if (!target.killed) return 0;
+    return ctrl.LevelData->GoalType == EGoalType::Goblin && target.kind == ESlotType::Goblin ? 1 : 0;
 }
 
 AutoplayScore AutoplayChoice::Score(const LevelControl& ctrl, const TurnProbe::Path& path) {

@@ -27,6 +27,7 @@ struct AutoplayTarget {
     uint32_t monsterId = 0;  // bosses: their monster row's id; 0 otherwise
     int hp = 0;              // hit points before the run
     int attack = 0;          // the hit the run queues for it (a goblin always takes 1)
+    int damage = 0;          // hit points the run takes from it (a boss takes the combo's blows)
     bool killed = false;     // the hit takes its last point (never for the door)
 };
 
@@ -45,12 +46,18 @@ public:
     static constexpr std::size_t kMaxExtensions = 5000;
     // The hero and at most 49 targets fit one scripted draw (1 to 50 cells).
     static constexpr int kMaxTargets = 49;
+    // The blows a boss takes from one attack of the hero's combo.
+    static constexpr int kBossBlows = 3;
 
     // The targets of `path` (hero first), each with the hit it would take; empty when the path
     // does not start at the hero or names a cell without a slot.
     static std::vector<AutoplayTarget> Targets(const LevelControl& ctrl, const TurnProbe::Path& path);
     // How much one target adds to the running level's goal (0 without a layout).
+    // Goblin goals: 1 per goblin killed. Bosses: the damage, for a goal boss, and for the door's
+    // boss once the goal is met.
     static int GoalProgress(const LevelControl& ctrl, const AutoplayTarget& target);
+    // Whether the monster row is one the level's boss goal counts.
+    static bool IsGoalBoss(const LevelControl& ctrl, uint32_t monsterId);
     static AutoplayScore Score(const LevelControl& ctrl, const TurnProbe::Path& path);
     // Strictly better: door, then goal, then kills, then length.
     static bool Better(const AutoplayScore& a, const AutoplayScore& b);

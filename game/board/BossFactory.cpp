@@ -10,6 +10,7 @@
 #include "framework/states/MDebug.h"
 #include "resources/ABSourcePath.h"
 #include "units/Boss.h"
+#include "units/DoorBossKinds.h"
 
 namespace GameLogic {
 
@@ -26,6 +27,7 @@ std::map<std::string, BossFactory::DecoratorMaker>& Decorators() {
 
 void BossFactory::Initialize() {
     RegisterDecorator("SD_PlayerAtkChange", [] { return std::make_unique<SD_PlayerAtkChange>(); });
+    RegisterDoorBosses();
 }
 
 void BossFactory::RegisterBoss(const std::string& scriptName, BossMaker make) { Bosses()[scriptName] = std::move(make); }

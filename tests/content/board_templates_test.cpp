@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Config/ConfigManger.h"
+#include "ChangedContent.h"
 #include "board/BoardLights.h"
 #include "board/EffectRecycle.h"
 #include "ContentCheck.h"
@@ -78,35 +79,10 @@ TEST_F(BoardTemplates, EveryTemplateIsMadeWithItsArt) {
 
 namespace {
 
-// A data set of the shipped content with one template changed, packed afresh.
-class ChangedTemplate : public ::testing::Test {
+// The shipped content with one board template changed.
+class ChangedTemplate : public contenttest::ChangedContent {
 protected:
-    void SetUp() override {
-        const auto resources = std::filesystem::path(PB_CONTENT_DIR) / "Resources";
-        Config::ConfigManger::Instance().Initialize([resources](const std::string& name) -> std::optional<std::string> {
-            return engine::fs::ReadFile(resources / (name + ".json"));
-        });
-        std::filesystem::copy(std::filesystem::path(PB_SOURCE_DIR) / "content" / "ABResource", dir_.path() / "ABResource",
-                              std::filesystem::copy_options::recursive);
-    }
-    void TearDown() override { Config::ConfigManger::Instance().Clear(); }
-
-    std::filesystem::path File(const std::string& rel) const { return dir_.path() / "ABResource" / "Prefab" / rel; }
-    void Change(const std::string& rel, const std::function<void(nlohmann::json&)>& edit) {
-        auto doc = nlohmann::json::parse(*engine::fs::ReadFile(File(rel)));
-        edit(doc);
-        ASSERT_TRUE(engine::fs::WriteFileAtomic(File(rel), doc.dump()));
-    }
-    std::vector<std::string> Check() {
-        const auto out = dir_.path() / "data";
-        std::filesystem::remove_all(out);
-        const std::string command = std::string(PB_BINARY_DIR) + "/tools/pb_bundler --config '" + PB_SOURCE_DIR + "/content/BuildABConfig.json' --root '" +
-                                    (dir_.path() / "ABResource").string() + "' --root '" + PB_BINARY_DIR + "/generated/ABResource' --out '" + out.string() +
-                                    "' > /dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        return contentcheck::CheckBoardTemplates(out);
-    }
-    test::TempDir dir_;
+    std::vector<std::string> Check() { return contentcheck::CheckBoardTemplates(Pack()); }
 };
 
 nlohmann::json& Skeleton(nlohmann::json& t) { return t["components"][0]["fields"]["skeleton"]; }

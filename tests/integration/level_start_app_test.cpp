@@ -7,6 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "Config/ConfigManger.h"
+#include "Config/MonsterData.h"
+#include "board/BossFactory.h"
 #include "unit/board/LayoutFiles.h"
 
 #include "support/RunApp.h"
@@ -102,7 +105,16 @@ TEST(LevelFlag, EveryLevelBuildsItsLayoutThroughTheRealStart) {
         std::set<std::string> colours;
         for (ETileColor c : layout.AvailableColors) colours.insert(EnumName(c));
         std::set<NodeIndex> taken{layout.PlayerIndex};
-        int scriptErrors = layout.DoorType == EDoorType::Boss ? 1 : 0;
+        // Enemies whose class is registered stand in their cells; the others are logged and goblins
+        // fill their cells.
+        boardtest::LoadShippedTables();
+        GameLogic::BossFactory::Initialize();
+        auto registered = [](uint32_t monster) {
+            const auto* row = Config::ConfigManger::Instance().GetData<Config::MonsterData>(monster);
+            return row && GameLogic::BossFactory::IsBossRegistered(row->ScriptName);
+        };
+        const bool doorBoss = layout.DoorType == EDoorType::Boss && registered(layout.DoorStuffingID);
+        int scriptErrors = layout.DoorType == EDoorType::Boss && !doorBoss ? 1 : 0;
         std::map<NodeIndex, const TileData*> first;
         for (const TileData& t : layout.TileList)
             if (taken.insert(t.Index).second) first[t.Index] = &t;
@@ -126,7 +138,7 @@ TEST(LevelFlag, EveryLevelBuildsItsLayoutThroughTheRealStart) {
                     EXPECT_TRUE(colours.count(slot["color"].get<std::string>())) << at.ToString() << slot.dump();
                 }
             }
-        EXPECT_EQ(r["board"]["door"]["kind"], layout.DoorType == EDoorType::Normal ? "Door" : "Goblin");
+        EXPECT_EQ(r["board"]["door"]["kind"], layout.DoorType == EDoorType::Normal ? "Door" : doorBoss ? "Boss" : "Goblin");
         int script = 0, other = 0;
         for (const auto& e : r["log"]["errors"]) {
             const std::string text = e.get<std::string>();

@@ -131,6 +131,16 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/Board/tip_atkdown.png",       48,  48, Shape::Diamond,  0xEF5350FF, 0xFFFFFFFF, "BoardAtlas"},
     // The exit door's glow (centre and floor).
     {"Texture/Sprite/Board/door_glow.png",         96,  96, Shape::Circle,   0xFFE082A0, 0,         "BoardAtlas"},
+    // The door bosses: the stone statue (gold rounded square, its hands, the stone cover and the
+    // eye glow), the snowman (white circles), the ice cone and the warning frame.
+    {"Texture/Sprite/Board/buddha_body.png",      110, 110, Shape::RoundRect, 0xD4A017FF, 0x6D4C00FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/buddha_hand.png",       70,  70, Shape::RoundRect, 0xE6B422FF, 0x6D4C00FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/buddha_statue.png",    110, 110, Shape::RoundRect, 0x9E9E9EFF, 0x424242FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/buddha_eye.png",        60,  24, Shape::RoundRect, 0xFF3D00FF, 0,          "BoardAtlas"},
+    {"Texture/Sprite/Board/snowman_body.png",     110, 110, Shape::Circle,    0xFAFAFAFF, 0x4FC3F7FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/snowman_head.png",      70,  70, Shape::Circle,    0xFFFFFFFF, 0x4FC3F7FF, "BoardAtlas"},
+    {"Texture/Sprite/Board/ice_cone.png",          48,  96, Shape::Diamond,   0xB3E5FCFF, 0x0277BDFF, "BoardAtlas"},
+    {"Texture/Sprite/Board/fx_warning.png",        96,  96, Shape::Frame,     0xFF174433, 0xFF1744FF, "BoardAtlas"},
     // The main menu and the level map: level points, the head marker, the cloud, the map's ground.
     {"Texture/Sprite/UI/map_point.png",      96, 96, Shape::Circle,    0xFFB300FF, 0x6D4C41FF, "UIAtlas"},
     {"Texture/Sprite/UI/map_point_bg.png",   96, 80, Shape::RoundRect, 0x00000066, 0,          "UIAtlas"},

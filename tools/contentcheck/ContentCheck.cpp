@@ -402,6 +402,7 @@ std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir) {
     CheckBoardVisualTuning(c, dataDir);
     for (auto& e : CheckLevelLayouts(dataDir)) errors.push_back(std::move(e));
     for (auto& e : CheckBoardTemplates(dataDir)) errors.push_back(std::move(e));
+    for (auto& e : CheckDoorBossTemplates(dataDir)) errors.push_back(std::move(e));
     ConfigManger::Instance().Clear();
     for (const auto& ref : ReferencedAssets(dataDir))
         if (!ref.found && (ref.strict || IsBuiltTemplate(ref)))

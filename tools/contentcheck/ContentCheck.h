@@ -63,4 +63,11 @@ std::vector<std::string> CheckLevelLayouts(const std::filesystem::path& dataDir)
 // more in "attack2". Templates that are missing are left to the presence check.
 std::vector<std::string> CheckBoardTemplates(const std::filesystem::path& dataDir);
 
+// The door bosses: the statue's template ("Body" first with idle cycler, angry, attack, injured,
+// dead, enter; "Statue" and "Eyes" states; "LeftHand"/"RightHand" with a BuddhaHand and an
+// "attack" clip of exactly one "attack" event; "door"), the snowman's ("Body" with its clips, a
+// BossDoorControl, a hit-point label), "IceCone", the effects "Eff_Warring", "Eff_HandSlam" and
+// "Eff_DoorBroken", and the snowman rows' cone counts (0 to 49). Needs the tables loaded.
+std::vector<std::string> CheckDoorBossTemplates(const std::filesystem::path& dataDir);
+
 }  // namespace contentcheck

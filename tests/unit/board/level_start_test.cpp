@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Config/BlockData.h"
+#include "Config/MonsterData.h"
 #include "board/BossFactory.h"
 #include "board/LvCtrl_Normal.h"
 #include "board/LvState_Start.h"
@@ -365,14 +366,18 @@ TEST(ShippedLevels, EveryLayoutBuildsAndOnlyUnregisteredBossesAreLogged) {
         SCOPED_TRACE(id);
         LevelDataResult read = boardtest::ShippedLayout(id);
         ASSERT_TRUE(read) << read.Error;
-        // What the build must log: one "脚本名错误：" per boss tile and boss door (no boss class is
-        // registered yet), nothing else.
+        // What the build must log: one "脚本名错误：" per boss tile and boss door whose class is not
+        // registered yet, nothing else.
         boardtest::LoadShippedTables();
         BossFactory::Initialize();
-        int expected = read.Data->DoorType == EDoorType::Boss ? 1 : 0;
+        auto unregistered = [](uint32_t monster) {
+            const auto* row = Config::ConfigManger::Instance().GetData<Config::MonsterData>(monster);
+            return !row || !BossFactory::IsBossRegistered(row->ScriptName);
+        };
+        int expected = read.Data->DoorType == EDoorType::Boss && unregistered(read.Data->DoorStuffingID) ? 1 : 0;
         std::set<NodeIndex> taken{read.Data->PlayerIndex};
         for (const TileData& t : read.Data->TileList)
-            if (taken.insert(t.Index).second && t.Type == ETileType::Boss) ++expected;
+            if (taken.insert(t.Index).second && t.Type == ETileType::Boss && unregistered(t.StuffingID)) ++expected;
         engine::LogCapture log;
         {
             struct Run : boardtest::BoardTest {
