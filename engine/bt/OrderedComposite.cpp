@@ -49,6 +49,8 @@ void OrderedComposite::StartNext() {
             Stopped(moveOnWhen_);
             return;
         }
+        DoChildStarting(static_cast<std::size_t>(index_));
+        if (run != runs_ || !IsActive()) return;  // the hook ended this run
         childEnded_ = false;
         starting_ = true;
         Child(index_).Start();

@@ -24,6 +24,8 @@ protected:
     void DoStart() override;
     void DoStop() override;
     void DoChildStopped(Node& child, bool success) override;
+    // Told just before the child at `index` starts (a script's sequence reports its steps here).
+    virtual void DoChildStarting(std::size_t index) { (void)index; }
 
 private:
     // Starts children from the one after the current, as long as they end inside their start.

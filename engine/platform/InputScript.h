@@ -26,6 +26,8 @@
 //                          move to each next cell 2 frames apart, up 2 frames after the last,
 //                          through the board camera; the line ends after the up. A cell that did
 //                          not join as listed is named in a warning; a bad cell stops the parse.
+//                          A first cell that is the last point of the path drawn so far goes on
+//                          from it (the path is kept, the cells are added).
 //   1 autoplay             the game plays the level by itself: the banner while the level waits in
 //                          Start, then in each player turn (once the board is still) the path the
 //                          turn probe rates best (the open door, then goal progress, kills, length;

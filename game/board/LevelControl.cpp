@@ -20,6 +20,7 @@
 #include "units/buff/BuffManager.h"
 #include "Config/MonsterData.h"
 #include "Config/ChestData.h"
+#include "tutorial/GuideManager.h"
 
 namespace GameLogic {
 
@@ -217,7 +218,7 @@ void LevelControl::Clear() {
     if (PlayerUnit* hero = Player) hero->Release();
     Player = nullptr;
     PathSeam::Clear();
-    // Cancelling the tutorial joins with it.
+    GuideManager::Instance().GuideCancel();
     if (PlayerData* data = PlayerData::Instance()) data->AutoRecoverWeaponDurability();
     ABSystem::ResourceManager::Instance().ClearResource(EAllocType::Temp);
 }

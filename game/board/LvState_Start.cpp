@@ -21,6 +21,7 @@
 #include "framework/states/Main.h"
 #include "progress/PlayerManager.h"
 #include "resources/ABSourcePath.h"
+#include "tutorial/GuideManager.h"
 #include "units/AngerGoblinHandler.h"
 #include "units/BlockUnit.h"
 #include "units/Boss.h"
@@ -67,7 +68,8 @@ void LvState_Start::Enter() {
     _board = _lvCont->LevelBoard.get();
     MessageCenter::SendMessage(MessageID::UI_GAME_SHOW_START_LEVEL, static_cast<int>(_lvCont->CurLevelID()));
     _angerGoblinHandler = AngerGoblinHandler::Instance();
-    // The tutorial's level-start trigger comes with the tutorial.
+    // The tutorial of levels 1 and 2 (level 1's replaces the generator before the board is filled).
+    GuideManager::Instance().TrggerEnter(EGuideTrigger::LevelStart);
     engine::Component* owner = Main::Instance();
     if (!owner && _board && _board->BoardRoot) owner = _board->BoardRoot.Get();
     _routineOwner = owner;

@@ -27,6 +27,9 @@ struct Running {
     std::string text;  // the cells as written, to tell one line from the next
     std::vector<NodeIndex> cells;
     size_t call = 0;  // frames since the touch went down
+    // The path before the first cell, when the line goes on from the path's last point (a touch on
+    // it keeps the path); empty otherwise.
+    std::vector<NodeIndex> kept;
 };
 
 std::optional<Running>& Current() {
@@ -77,9 +80,10 @@ void Touch(engine::PlatformEvent::Type type, NodeIndex cell) {
 }
 
 void Check(const Running& run) {
-    std::vector<NodeIndex> expected = run.cells;
+    std::vector<NodeIndex> expected = run.kept;
+    expected.insert(expected.end(), run.cells.begin(), run.cells.end());
     LevelControl* ctrl = LevelManager::Instance().LvCtrl_Current();
-    if (ctrl && ctrl->Player && ctrl->Player->Slot && expected.front() != ctrl->Player->Slot->Index)
+    if (run.kept.empty() && ctrl && ctrl->Player && ctrl->Player->Slot && expected.front() != ctrl->Player->Slot->Index)
         expected.insert(expected.begin(), ctrl->Player->Slot->Index);
     const auto& path = SelectionLine::Instance().SlotList();
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -100,6 +104,9 @@ State ScriptedDraw::Run(const std::string& cells) {
             running.reset();
             return State::Done;
         }
+        const auto& path = SelectionLine::Instance().SlotList();
+        if (path.size() > 1 && path.back()->Index == running->cells.front())
+            for (size_t i = 0; i + 1 < path.size(); ++i) running->kept.push_back(path[i]->Index);
     }
     Running& r = *running;
     const size_t n = r.cells.size();

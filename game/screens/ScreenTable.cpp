@@ -20,6 +20,7 @@
 #include "screens/SettlementUI.h"
 #include "screens/GameEndUI.h"
 #include "screens/InGameSourceUI.h"
+#include "tutorial/GuideUI.h"
 
 namespace UIFramework::Internal {
 
@@ -45,6 +46,7 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<SettlementUI>(),
              ScreenEntry<GameEndUI>(),
              ScreenEntry<InGameSourceUI>(),
+             ScreenEntry<GuideUI>(),
          })
         types.insert(std::move(entry));
 }

@@ -62,8 +62,11 @@ TEST(TurnFlow, TheBannerStartsThePlayersFirstTurn) {
 
 TEST(TurnFlow, AFightWithAPathEndsTheRoundAndTheNextDrawIsRoundTwo) {
     test::TempDir dir;
-    // Level 1's hero stands at 0,3 with green goblins at 1,3 and 1,4.
-    LevelRun run = Play(dir, "round", "1 banner\n1 wait-draw\n1 draw 1,3 1,4\n1 fight\n1 wait-draw\n1 quit\n");
+    // Level 1's tutorial: two dialogues dismissed on its mask, then its judge wants the seven greens
+    // joined to the hero at 0,3.
+    LevelRun run = Play(dir, "round",
+                        "1 banner\n1 wait-draw\n5 tap-object /UIRoot/TopCanvas/GuideUI/Mask\n11 tap-object /UIRoot/TopCanvas/GuideUI/Mask\n"
+                        "17 draw 0,3 1,2 1,3 1,4 2,3 2,2 3,3 4,3\n17 fight\n17 wait-draw\n17 quit\n");
     ASSERT_EQ(run.app.exitCode, 0) << run.app.err;
     EXPECT_EQ(run.report["level"]["round"], 2);
     EXPECT_EQ(run.report["level"]["roundState"], "PlayerDraw");

@@ -23,6 +23,7 @@
 #include "progress/PlayerManager.h"
 #include "progress/RedPointManager.h"
 #include "tutorial/GuideLineManager.h"
+#include "tutorial/GuideManager.h"
 #include "progress/TaskManager.h"
 
 #ifndef PB_CRASH_APP_ID
@@ -72,7 +73,7 @@ std::vector<InitState::Step> InitState::ManagerSteps() {
          [] {
              if (GameLogic::SelectionOne* one = GameLogic::SelectionOne::Instance()) one->Initialize();
          }},
-        {"GuideManager", nullptr},
+        {"GuideManager", [] { GuideManager::Instance().Initialize(); }},
         {"RedPointManager", [] { RedPointManager::Instance()->Initialize(); }},
     };
 }

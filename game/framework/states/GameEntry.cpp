@@ -50,6 +50,8 @@
 #include "screens/HudWidgets.h"
 #include "screens/LevelUI.h"
 #include "screens/MenuScreenWidgets.h"
+#include "tutorial/GuideReport.h"
+#include "tutorial/GuideWidgets.h"
 
 namespace GameEntry {
 namespace {
@@ -142,6 +144,7 @@ bool Start(engine::Scene& scene, engine::IPlatform&, const Options& options, std
     InitState::StartLevel = options.startLevel;
     RegisterHudWidgets();
     RegisterMenuScreenWidgets();
+    RegisterGuideWidgets();
     BuildScene(scene, !developer || developer->runsGame);
     PlatformServices::Attach(scene);
     if (developer) developer->build(scene);
@@ -171,6 +174,7 @@ nlohmann::json Report(engine::Scene&) {
     report["ads"] = RewardADBtnHandler::Report();
     report["camera"] = GameLogic::BoardCamera::Report();
     report["settlement"] = SettlementReport();
+    report["guide"] = GuideReport();
     if (nlohmann::json map = LevelUI::MapReport(); !map.is_null()) report["levelMap"] = std::move(map);
     return report;
 }

@@ -4,6 +4,8 @@
 // chosen, it stops and says so.
 #include <gtest/gtest.h>
 
+#include "framework/screens/UIManager.h"
+#include "tutorial/GuideUI.h"
 #include "board/LevelControl.h"
 #include "board/TurnProbe.h"
 #include "framework/messaging/MessageCenter.h"
@@ -29,6 +31,10 @@ bool FirstDrawWithTheHeroAlone(test::GameRun& run) {
             MessageCenter::SendMessage(MessageID::PLAYER_CLICK_LEVEL_NAME);
             tapped = true;
         }
+        // Level 1's tutorial: each dialogue dismissed as a tap on its mask would.
+        if (auto* guide = dynamic_cast<GuideUI*>(UIManager::Instance().GetUIByName(GuideUI::NAME));
+            guide && UIManager::Instance().IsTheUIShowing(GuideUI::NAME) && guide->IsMaskShown())
+            guide->BtnEvnt_Mask();
         run.scene.Tick(1.0 / 60);
     }
     LevelControl* ctrl = Level();

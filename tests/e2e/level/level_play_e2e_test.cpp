@@ -141,13 +141,15 @@ TEST(LevelPlay, TwoFreshDataDirectoriesGiveByteIdenticalReports) {
 
 TEST(LevelPlay, AutoplayWinsTheLevelsWithoutEnemiesAndQuitsAfterTheResult) {
     test::TempDir dir;
-    std::map<int, int> frames;
-    for (int level : {1, 2, 3, 6, 9}) {
+    std::map<int, int> frames, rounds;
+    // Levels 1 and 2 open with their tutorial, whose dialogues wait for taps autoplay does not make.
+    for (int level : {3, 6, 9}) {
         const std::string name = "auto" + std::to_string(level);
         LevelRun run = PlayScript(dir, name, level, "1 autoplay quit\n");
         ASSERT_EQ(run.app.exitCode, 0) << run.app.err;
         const nlohmann::json& l = run.report["level"];
         frames[level] = run.report["frames"].get<int>();
+        rounds[level] = run.report["level"]["round"].get<int>();
         EXPECT_LT(frames[level], kFrameCap) << level;
         EXPECT_EQ(l["state"], "Success") << level;
         EXPECT_EQ(l["stored"]["currentLevel"], level + 1) << level;
@@ -157,11 +159,11 @@ TEST(LevelPlay, AutoplayWinsTheLevelsWithoutEnemiesAndQuitsAfterTheResult) {
     }
     // Without "quit" the lines after it run once the level has its result: the same game, and the
     // quit 120 frames earlier.
-    LevelRun then = PlayScript(dir, "then", 2, "1 autoplay\n1 wait-result\n1 quit\n");
+    LevelRun then = PlayScript(dir, "then", 3, "1 autoplay\n1 wait-result\n1 quit\n");
     ASSERT_EQ(then.app.exitCode, 0) << then.app.err;
     EXPECT_EQ(then.report["level"]["state"], "Success");
-    EXPECT_EQ(then.report["level"]["round"], 4);
-    EXPECT_EQ(frames[2] - then.report["frames"].get<int>(), 120);
+    EXPECT_EQ(then.report["level"]["round"], rounds[3]);
+    EXPECT_EQ(frames[3] - then.report["frames"].get<int>(), 120);
     EXPECT_TRUE(Matching(then.report["log"]["warnings"], "never ran").empty());
 }
 

@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(render) << error;
         render->Attach(scene);
         GameEntry::Options o;
-        o.startLevel = 2;
+        o.startLevel = 3;  // past the tutorial levels: no tutorial mask over the bar
         ASSERT_TRUE(GameEntry::Start(scene, *platform, o, &error)) << error;
         Frames(2);
     }

@@ -49,14 +49,17 @@ TEST(PickupOverlayEndToEnd, TheScriptedDrawReachesTheBoardUnderTheOverlay) {
     const auto input = dir.path() / "input.txt";
     // The fight tap comes after the draw has ended (the draw starts once the banner has left).
     std::ofstream(input) << "200 tap-object /UIRoot/BottomCanvas/GameUI/LevelNameBG\n"
+                            // level 1's tutorial: its first two dialogues dismissed on its mask
+                            "215 tap-object /UIRoot/TopCanvas/GuideUI/Mask\n"
+                            "221 tap-object /UIRoot/TopCanvas/GuideUI/Mask\n"
                             "1 wait-draw\n"
                             "1 draw 0,3 1,2 1,3 1,4 2,3 2,2 3,3 4,3\n"
-                            "240 tap-object /UIRoot/BottomCanvas/GameUI/Content/SelectTip/Fight\n";
+                            "270 tap-object /UIRoot/BottomCanvas/GameUI/Content/SelectTip/Fight\n";
     const auto shot = dir.path() / "drawn.png", report = dir.path() / "report.json";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto run = test::RunApp({"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "700", "--data-dir",
                              (dir.path() / "data").string(), "--level", "1", "--seed", "1", "--clock", "2025-01-01T10:00:00", "--input",
-                             input.string(), "--screenshot", "236:" + shot.string(), "--report", report.string()},
+                             input.string(), "--screenshot", "266:" + shot.string(), "--report", report.string()},
                             dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("input script: no object at"), std::string::npos) << run.err;

@@ -19,6 +19,11 @@ namespace {
 
 constexpr const char* kScene = "/UIRoot/BottomCanvas/ScreensScene/";
 constexpr const char* kGame = "/UIRoot/BottomCanvas/GameUI/";
+// Level 2's tutorial after the banner: its four dialogues dismissed on the mask, then a tap on the
+// hero (1,2) cuts back the path its third step drew.
+constexpr const char* kPastTutorial =
+    "250 tap-object /UIRoot/TopCanvas/GuideUI/Mask\n262 tap-object /UIRoot/TopCanvas/GuideUI/Mask\n"
+    "274 tap-object /UIRoot/TopCanvas/GuideUI/Mask\n286 tap-object /UIRoot/TopCanvas/GuideUI/Mask\n300 tap 203 610\n";
 
 bool Holds(const nlohmann::json& list, const char* name) { return std::find(list.begin(), list.end(), name) != list.end(); }
 
@@ -51,7 +56,7 @@ protected:
     }
     // Level 2: the banner tapped at 200, then `taps` (frame, path under GameUI).
     nlohmann::json Level(const std::vector<std::pair<int, std::string>>& taps, std::vector<std::string> extra, const std::string& name) {
-        std::string script = std::string("200 tap-object ") + kGame + "LevelNameBG\n";
+        std::string script = std::string("200 tap-object ") + kGame + "LevelNameBG\n" + kPastTutorial;
         for (const auto& [frame, path] : taps) script += std::to_string(frame) + " tap-object " + kGame + path + "\n";
         std::vector<std::string> args = {"--level", "2", "--seed", "1", "--frames", "900"};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -95,7 +100,7 @@ TEST_F(SkillsEndToEnd, TheTreasuredSwordDashesAlongATouchedLine) {
     SetUpProgress({"Weapons", "GuideDone"});
     // Level 2's hero stands at cell 1,2 (x 203, y 610 in the 540 x 960 window); the touch is three
     // cells above it, then the fight.
-    std::string script = std::string("200 tap-object ") + kGame + "LevelNameBG\n380 tap-object " + kGame +
+    std::string script = std::string("200 tap-object ") + kGame + "LevelNameBG\n" + kPastTutorial + "380 tap-object " + kGame +
                          "Content/Equipment/Equipment2\n400 tap 203 415\n420 tap-object " + kGame + "Content/SelectTip/Fight\n";
     const auto r = Run({"--headless", "--level", "2", "--seed", "1", "--frames", "700"}, script, "dash");
     ASSERT_TRUE(r["hud"].is_object()) << r.dump(2);

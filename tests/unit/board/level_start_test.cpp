@@ -343,13 +343,13 @@ TEST_F(ShippedLevelTest, LevelOneGivesSevenGreenGoblinsJoinedToTheHero) {
     EXPECT_EQ(JoinedToHero(EUnitColor::Color4), 7) << Picture();
     // The golden board (top row first), whatever the hour: the generator was replaced.
     EXPECT_EQ(Picture(),
-              "1141242\n"
+              "1141111\n"  // (6,4) to (6,6) fixed red: the gem of round 2 lands on (3,1)
               "4112141\n"
               "2214244\n"
               "B21424B\n"
               "4144211\n"
               "1144424\n"
-              "212P121\n");
+              "212P111\n");  // (0,5) red: round 2 of the tutorial has a path of 10
 }
 
 TEST_F(ShippedLevelTest, LevelTwoHasItsStoneAndItsChain) {
