@@ -52,9 +52,7 @@ TEST(LevelFlag, TheMenuReportsNoLevelAndTheRunsLogLines) {
     EXPECT_TRUE(r["board"].is_null());
     ASSERT_TRUE(r["log"]["errors"].is_array());
     ASSERT_TRUE(r["log"]["warnings"].is_array());
-    bool skipped = false;
-    for (const auto& w : r["log"]["warnings"]) skipped = skipped || w.get<std::string>().find("not in this build yet") != std::string::npos;
-    EXPECT_TRUE(skipped);
+    EXPECT_TRUE(r["log"]["errors"].empty()) << r["log"]["errors"].dump();
 }
 
 TEST(LevelFlag, ALevelStartsWithTheHeroAtItsCellAndTheSameBoardWithinTheHour) {

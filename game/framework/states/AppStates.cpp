@@ -113,7 +113,8 @@ void MenuState::Enter() {
     UIManager::Instance().ShowGameUI("MenuUI");
     UIManager::Instance().ShowGameUI("HeadUI");
     PlayMusic(Const::Sound::bgm_outlevel);
-    Missing("the main-line guide check");
+    // The main-line guide picks up where the player is (its steps are a stand-in until built).
+    GuideLineManager::Instance().CheckMainLineGuide();
 }
 
 void MenuState::Exit() {

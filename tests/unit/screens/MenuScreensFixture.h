@@ -24,6 +24,7 @@ protected:
         engine::Random::InitState(7);
         GuideLineManager::SetRecorder([this](const GuideLineCall& c) { guideCalls.push_back(c.ToString()); });
         ScreensFixture::SetUp();
+        guideCalls.clear();  // the menu state's own check on entering is not the screens'
     }
     void TearDown() override {
         ScreensFixture::TearDown();

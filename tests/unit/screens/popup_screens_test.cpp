@@ -2,6 +2,8 @@
 // the game's scene, headless on a stepped clock: what each shows, each button, and bad input.
 #include <gtest/gtest.h>
 
+#include "tutorial/GuideLineManager.h"
+
 #include <string>
 #include <vector>
 
@@ -320,12 +322,13 @@ TEST_F(SettingTest, RestartIsAStandInAndQuitGoesBackToTheMenuState) {
     Frames(30);
     EXPECT_FALSE(Showing(SettingUI::NAME));
     Open();
-    // Every entry of the menu state notes the guide check it does not run yet.
-    const char* kGuideCheck = "skipped: the main-line guide check";
-    const int menuEntries = log.Count(engine::LogLevel::Warning, kGuideCheck);
+    // Every entry of the menu state asks the main-line guide to check where the player is.
+    int checks = 0;
+    GuideLineManager::SetRecorder([&checks](const GuideLineCall& c) { checks += c.op == "CheckMainLineGuide"; });
     ui->BtnEvnt_Quit();
+    GuideLineManager::SetRecorder(nullptr);
     EXPECT_EQ(GameState::CurStateName(), MenuState::NAME);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, kGuideCheck), menuEntries + 1) << "the menu state was entered again";
+    EXPECT_EQ(checks, 1) << "the menu state was entered again";
     Frames(30);
     EXPECT_FALSE(Showing(SettingUI::NAME));
 }

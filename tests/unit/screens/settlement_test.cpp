@@ -267,7 +267,8 @@ TEST_F(SettlementTest, TheHomeAndLevelListButtonsLeaveForTheMenu) {
         EXPECT_EQ(Showing("LevelUI"), c.levelUI) << c.path;
         EXPECT_EQ(Showing("MenuUI"), !c.levelUI) << c.path;
         if (!c.levelUI) {
-            EXPECT_EQ(guide, (std::vector<std::string>{"CloseGuide(1)"}));
+            // Back in the menu state, the main-line guide checks where the player is.
+            EXPECT_EQ(guide, (std::vector<std::string>{"CloseGuide(1)", "CheckMainLineGuide()"}));
         }
         UIManager::Instance().CloseGameUI("LevelUI");
         UIManager::Instance().ShowGameUI("MenuUI");
