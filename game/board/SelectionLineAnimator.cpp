@@ -4,6 +4,7 @@
 
 #include "board/LevelPool.h"
 #include "board/SelectionLine.h"
+#include "board/Slot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -20,20 +21,6 @@ namespace {
 constexpr float kRectMoveSeconds = 0.1f;
 constexpr const char* kIsShow = "isShow";
 constexpr const char* kIsDoor = "isDoor";
-
-const char* ColorName(EUnitColor c) {
-    switch (c) {
-        case EUnitColor::None: return "None";
-        case EUnitColor::Color1: return "Color1";
-        case EUnitColor::Color2: return "Color2";
-        case EUnitColor::Color3: return "Color3";
-        case EUnitColor::Color4: return "Color4";
-        case EUnitColor::All: return "All";
-        case EUnitColor::Last: return "Last";
-        case EUnitColor::Player: return "Player";
-    }
-    return "?";
-}
 
 // Linear blend of two angles (degrees) the short way round.
 float BlendAngle(float from, float to, float t) {
@@ -184,7 +171,7 @@ const engine::Gradient& SelectionLineAnimator::GetLineColor(EUnitColor color) {
         case EUnitColor::Player: return Data.ColorPlayer;
         default: break;
     }
-    MDebug::LogError(std::string("CurveConfig.GetLineColor Error: ") + ColorName(color));
+    MDebug::LogError(std::string("CurveConfig.GetLineColor Error: ") + UnitColorName(color));
     _fallback = engine::Gradient();
     return _fallback;
 }

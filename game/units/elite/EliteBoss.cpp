@@ -162,4 +162,18 @@ bool EliteBoss::HeroCell(NodeIndex& cell) const {
     return true;
 }
 
+bool EliteBoss::HurtWithSound(StuffingBase* from, int attack) {
+    PlayUnitSound(SoundHurt());
+    return EliteBoss::BeAttack(from, attack);
+}
+
+void EliteBoss::DieWithSound(StuffingBase* from, const std::string& dieSound) {
+    LevelControl* ctrl = _lvCtrl;  // the kill may release what holds the level
+    LogAct("is killed");
+    EliteBoss::BeKill(from);
+    PlayUnitSound(dieSound);
+    if (ctrl) ctrl->OnEnemyKill(this);
+    Release();
+}
+
 }  // namespace GameLogic

@@ -70,6 +70,10 @@ protected:
     // The row's sound names ("" without a row).
     std::string SoundAngry() const;
     std::string SoundAttack() const;
+    // The elites' own hurt and death around the base rule: the row's hurt sound, then the hit; the
+    // act logged, the base kill, `dieSound`, the level told, the piece released.
+    bool HurtWithSound(StuffingBase* from, int attack);
+    void DieWithSound(StuffingBase* from, const std::string& dieSound);
     std::string SoundHurt() const;
     std::string SoundDie() const;
     // Plays the attack clip: onHit at its "attack" event, onComplete at its end, both under this

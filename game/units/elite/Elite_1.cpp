@@ -96,19 +96,9 @@ void Elite_1::Update() {
     if (_myClock && !IsReleased) _myClock->Update(engine::Time::DeltaTime());
 }
 
-bool Elite_1::BeAttack(StuffingBase* from, int attack) {
-    PlayUnitSound(SoundHurt());
-    return EliteBoss::BeAttack(from, attack);
-}
+bool Elite_1::BeAttack(StuffingBase* from, int attack) { return HurtWithSound(from, attack); }
 
-void Elite_1::BeKill(StuffingBase* from) {
-    LevelControl* ctrl = _lvCtrl;
-    LogAct("is killed");
-    EliteBoss::BeKill(from);
-    PlayUnitSound(SoundDie());
-    if (ctrl) ctrl->OnEnemyKill(this);
-    Release();
-}
+void Elite_1::BeKill(StuffingBase* from) { DieWithSound(from, SoundDie()); }
 
 void Elite_1::StopListening() {
     if (!_listened) return;

@@ -112,19 +112,9 @@ void Elite_2::StartAttack() {
         });
 }
 
-bool Elite_2::BeAttack(StuffingBase* from, int attack) {
-    PlayUnitSound(SoundHurt());
-    return EliteBoss::BeAttack(from, attack);
-}
+bool Elite_2::BeAttack(StuffingBase* from, int attack) { return HurtWithSound(from, attack); }
 
-void Elite_2::BeKill(StuffingBase* from) {
-    LevelControl* ctrl = _lvCtrl;
-    LogAct("is killed");
-    EliteBoss::BeKill(from);
-    PlayUnitSound(SoundDie());
-    if (ctrl) ctrl->OnEnemyKill(this);
-    Release();
-}
+void Elite_2::BeKill(StuffingBase* from) { DieWithSound(from, SoundDie()); }
 
 void Elite_2::OnRelease() {
     if (SnakeSpit* spit = _spit.Get()) spit->Release();

@@ -169,18 +169,8 @@ void Elite_Snow::EndCharge() {
     else done();
 }
 
-bool Elite_Snow::BeAttack(StuffingBase* from, int attack) {
-    PlayUnitSound(SoundHurt());
-    return EliteBoss::BeAttack(from, attack);
-}
+bool Elite_Snow::BeAttack(StuffingBase* from, int attack) { return HurtWithSound(from, attack); }
 
-void Elite_Snow::BeKill(StuffingBase* from) {
-    LevelControl* ctrl = _lvCtrl;
-    LogAct("is killed");
-    EliteBoss::BeKill(from);
-    PlayUnitSound(Const::Sound::goblin_die);
-    if (ctrl) ctrl->OnEnemyKill(this);
-    Release();
-}
+void Elite_Snow::BeKill(StuffingBase* from) { DieWithSound(from, Const::Sound::goblin_die); }
 
 }  // namespace GameLogic
