@@ -54,6 +54,8 @@ void TestData::OnDestroy() {
     if (g_testData == this) g_testData = nullptr;
 }
 
+void TestData::LateUpdate() { ScreensScene::KeepMenuBelow(GetTransform()); }
+
 void TestData::Build(engine::Scene& scene) {
     engine::GameObject* panel = DeveloperPanel::Make(scene, "/UIRoot/MiddleCanvas", "TestData");
     if (!panel) return;

@@ -45,4 +45,6 @@ public:
 
 protected:
     void OnDestroy() override;
+    // The game's main menu opens on the same canvas; it is kept below the panel.
+    void LateUpdate() override;
 };
