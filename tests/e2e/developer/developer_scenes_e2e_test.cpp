@@ -73,7 +73,7 @@ TEST(DeveloperScenesE2eTest, AnUnknownSceneNamesEveryScene) {
     test::TempDir dir;
     const test::AppRun run = RunScene(dir, "nosuch", 5, "");
     EXPECT_EQ(run.exitCode, 2);
-    for (const char* name : {"widgets", "screens", "ads", "test-vibrator", "demo2", "samples"})
+    for (const char* name : {"widgets", "screens", "ads", "test-vibrator", "demo2", "samples", "test-data"})
         EXPECT_NE((run.out + run.err).find(name), std::string::npos) << name << "\n" << run.err;
 }
 
