@@ -5,6 +5,10 @@
 #include "developer/ScreensScene.h"
 #include "developer/MenuScreensScene.h"
 #include "developer/AdsScene.h"
+#include "developer/TestVibrator.h"
+#include "developer/Demo2.h"
+#include "developer/SamplesScene.h"
+#include "developer/TestData.h"
 
 namespace {
 
@@ -14,6 +18,10 @@ const DeveloperScene kDeveloperScenes[] = {
     {ScreensScene::NAME, true, &ScreensScene::Build},
     {MenuScreensScene::NAME, true, &MenuScreensScene::Build},
     {AdsScene::NAME, true, &AdsScene::Build},
+    {TestVibrator::NAME, false, &TestVibrator::Build},
+    {Demo2::NAME, false, &Demo2::Build},
+    {SamplesScene::NAME, false, &SamplesScene::Build},
+    {TestData::NAME, true, &TestData::Build},
 };
 
 }  // namespace

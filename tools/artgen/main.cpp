@@ -250,6 +250,8 @@ struct SoundSpec {
 // clang-format off
 const SoundSpec kSounds[] = {
     {"Sound/btn_click.wav",       Wave::Square, 1200.0f,  700.0f, 0.06f, 0.35f},
+    // The developer samples' looping piece.
+    {"Sound/common.wav",          Wave::Sine,    220.0f,  330.0f, 1.00f, 0.20f, 2},
     // Each target added to the drawn path: a rising series.
     {"Sound/select_1.wav",        Wave::Sine,    523.0f,  587.0f, 0.12f, 0.35f},
     {"Sound/select_2.wav",        Wave::Sine,    587.0f,  659.0f, 0.12f, 0.35f},

@@ -1,0 +1,50 @@
+#pragma once
+// The developer scene "test-data": the game runs, and a panel "/UIRoot/MiddleCanvas/TestData/"
+// holds one button per operation, named after it, changing the player's records directly:
+// materials, weapons, chests, the reward and settlement screens, a drop check over every level,
+// the guide progress, and materials by the ids typed in "InputID" and "InputNum". Defaults:
+// material 1 x 10, weapon 101, chest 999 (no such chest: it logs), guide GuideLineTask.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "tutorial/GuideLineID.h"
+
+namespace engine {
+class Scene;
+class Text;
+}  // namespace engine
+
+class TestData : public engine::Component {
+public:
+    static constexpr const char* NAME = "test-data";
+
+    uint32_t sourceid = 1;
+    int sourcenum = 10;
+    uint32_t weaponid = 101;
+    uint32_t chestid = 999;
+    GuideLineID GuideID = GuideLineID::GuideLineTask;
+    engine::Ref<engine::Text> InputID, InputNum;
+
+    static void Build(engine::Scene& scene);
+    std::string TypeName() const override { return "TestData"; }
+
+    void AddSource();
+    void SubSource();
+    void AddWeapon();
+    void AddChest();
+    void TestShowRewardUI();
+    void TestSettlement();
+    void CheckAllLevelDrop();
+    void ResetGuide();
+    void AddSourceBySelf();
+
+    // The scene's panel (nullptr when none).
+    static TestData* Current();
+
+protected:
+    void OnDestroy() override;
+    // The game's main menu opens on the same canvas; it is kept below the panel.
+    void LateUpdate() override;
+};
