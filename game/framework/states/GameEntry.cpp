@@ -34,6 +34,7 @@
 #include "framework/widgets/UIWidgets.h"
 #include "units/anim/UnitAnimComponents.h"
 #include "units/EnemyRecords.h"
+#include "tutorial/GuideManager.h"
 #include "board/BoardCamera.h"
 #include "board/BoardLights.h"
 #include "board/EffectRecycle.h"
@@ -181,6 +182,9 @@ nlohmann::json Report(engine::Scene&) {
 
 void Stop(engine::Scene&) {
     GameState::Reset();
+    // A running tutorial listens to the level; it stops while the level still lives (a later run
+    // in the same process would otherwise stop it against a level that is gone).
+    GuideManager::Instance().GuideCancel();
     GameLogic::LevelManager::Instance().Shutdown();
     PlatformServices::Stop();
     // The resource library holds bundles and cached assets of this run; a later run in the same
