@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Config/TuningFile.h"
+
 #include "engine/math/MathJson.h"
 #include "engine/system/Log.h"
 
@@ -74,14 +76,4 @@ std::optional<CurveData> CurveData::Parse(const json& doc, std::vector<std::stri
     return d;
 }
 
-CurveData CurveData::Load(const Config::TextSource& source) {
-    const auto text = source(ResourceName);
-    if (!text) {
-        engine::Log::Error(std::string("Tuning values missing: ") + ResourceName + " (defaults used)");
-        return CurveData{};
-    }
-    std::vector<std::string> errors;
-    auto data = Parse(json::parse(*text, nullptr, false), &errors);
-    for (const auto& e : errors) engine::Log::Error(std::string(ResourceName) + ": " + e);
-    return data ? std::move(*data) : CurveData{};
-}
+CurveData CurveData::Load(const Config::TextSource& source) { return Config::LoadTuning<CurveData>(source, true); }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Config/TuningFile.h"
+
 #include "engine/math/MathJson.h"
 #include "engine/system/Log.h"
 
@@ -64,18 +66,6 @@ std::optional<CameraData> CameraData::Parse(const json& doc, std::vector<std::st
     return d;
 }
 
-CameraData CameraData::Load(const Config::TextSource& source) {
-    const auto text = source(ResourceName);
-    if (!text) {
-        // The content check refuses a data directory without them; a bare scene (tests) runs on
-        // the defaults.
-        engine::Log::Warning(std::string("Tuning values missing: ") + ResourceName + " (defaults used)");
-        return CameraData{};
-    }
-    std::vector<std::string> errors;
-    auto data = Parse(json::parse(*text, nullptr, false), &errors);
-    for (const auto& e : errors) engine::Log::Error(std::string(ResourceName) + ": " + e);
-    return data ? std::move(*data) : CameraData{};
-}
+CameraData CameraData::Load(const Config::TextSource& source) { return Config::LoadTuning<CameraData>(source, false); }
 
 }  // namespace GameLogic

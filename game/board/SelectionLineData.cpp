@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Config/TuningFile.h"
+
 #include "engine/system/Log.h"
 
 namespace GameLogic {
@@ -93,18 +95,6 @@ std::optional<SelectionLineData> SelectionLineData::Parse(const json& doc, std::
     return d;
 }
 
-SelectionLineData SelectionLineData::Load(const Config::TextSource& source) {
-    const auto text = source(ResourceName);
-    if (!text) {
-        // The content check refuses a data directory without them; a bare scene (tests) runs on
-        // the defaults.
-        engine::Log::Warning(std::string("Tuning values missing: ") + ResourceName + " (defaults used)");
-        return SelectionLineData{};
-    }
-    std::vector<std::string> errors;
-    auto data = Parse(json::parse(*text, nullptr, false), &errors);
-    for (const auto& e : errors) engine::Log::Error(std::string(ResourceName) + ": " + e);
-    return data ? std::move(*data) : SelectionLineData{};
-}
+SelectionLineData SelectionLineData::Load(const Config::TextSource& source) { return Config::LoadTuning<SelectionLineData>(source, false); }
 
 }  // namespace GameLogic

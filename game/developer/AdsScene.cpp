@@ -16,10 +16,10 @@ namespace {
 constexpr int kUILayer = 5;
 constexpr float kButtonStep = 170.0f;
 
-AdsScene* g_scene = nullptr;
+engine::Ref<AdsScene> g_scene;  // the scene of this run (none once it is gone)
 
 void RefreshAll() {
-    if (g_scene) g_scene->Refresh();
+    if (AdsScene* scene = g_scene.Get()) scene->Refresh();
 }
 
 UIButton* ButtonOf(engine::GameObject* o) { return o ? o->GetComponent<UIButton>() : nullptr; }

@@ -342,20 +342,7 @@ void CheckTables(Checker& c) {
         if (!c.Has<SourceData>(id)) c.Fail("Config/SourceData", "material " + std::to_string(id) + " that the game spends has no row");
 }
 
-void CheckTuning(Checker& c, const std::filesystem::path& dataDir) {
-    const auto text = engine::fs::ReadFile(dataDir / "Resources" / (std::string(CurveData::ResourceName) + ".json"));
-    if (!text) return c.Fail(CurveData::ResourceName, "the tuning values are missing");
-    std::vector<std::string> errors;
-    auto d = CurveData::Parse(nlohmann::json::parse(*text, nullptr, false), &errors);
-    for (const auto& e : errors) c.Fail(CurveData::ResourceName, e);
-    if (!d) return;
-    if (d->DropTime.x <= 0 || d->DropTime.y < d->DropTime.x) c.Fail(CurveData::ResourceName, "DropTime must be a rising range above 0");
-    if (d->AttackDelayMin < 0 || d->AttackDelayInit < d->AttackDelayMin) c.Fail(CurveData::ResourceName, "AttackDelayInit must be at least AttackDelayMin");
-    if (d->AttackAnimTimeScaleInit <= 0 || d->AttackAnimTimeScaleMax < d->AttackAnimTimeScaleInit)
-        c.Fail(CurveData::ResourceName, "AttackAnimTimeScaleMax must be at least AttackAnimTimeScaleInit");
-}
-
-// The drawn path's and the board camera's tuning: present, readable, sane.
+// A tuning file: present and readable; each problem is one failure.
 template <class Data>
 std::optional<Data> ReadTuning(Checker& c, const std::filesystem::path& dataDir) {
     const auto text = engine::fs::ReadFile(dataDir / "Resources" / (std::string(Data::ResourceName) + ".json"));
@@ -369,6 +356,16 @@ std::optional<Data> ReadTuning(Checker& c, const std::filesystem::path& dataDir)
     return d;
 }
 
+void CheckTuning(Checker& c, const std::filesystem::path& dataDir) {
+    auto d = ReadTuning<CurveData>(c, dataDir);
+    if (!d) return;
+    if (d->DropTime.x <= 0 || d->DropTime.y < d->DropTime.x) c.Fail(CurveData::ResourceName, "DropTime must be a rising range above 0");
+    if (d->AttackDelayMin < 0 || d->AttackDelayInit < d->AttackDelayMin) c.Fail(CurveData::ResourceName, "AttackDelayInit must be at least AttackDelayMin");
+    if (d->AttackAnimTimeScaleInit <= 0 || d->AttackAnimTimeScaleMax < d->AttackAnimTimeScaleInit)
+        c.Fail(CurveData::ResourceName, "AttackAnimTimeScaleMax must be at least AttackAnimTimeScaleInit");
+}
+
+// The drawn path's and the board camera's tuning: present, readable, sane.
 void CheckBoardVisualTuning(Checker& c, const std::filesystem::path& dataDir) {
     if (auto line = ReadTuning<GameLogic::SelectionLineData>(c, dataDir)) {
         contentcheck::BundleSource bundles(dataDir);
