@@ -38,4 +38,10 @@ bool UIManager_GetUIClass::Contains(const std::string& name) {
     return UITypes.count(name) > 0;
 }
 
+UIFactory UIManager_GetUIClass::Find(const std::string& name) {
+    EnsureFilled();
+    auto it = UITypes.find(name);
+    return it == UITypes.end() ? UIFactory{} : it->second;
+}
+
 }  // namespace UIFramework::Internal

@@ -22,6 +22,9 @@ public:
     // Drops an entry (tests take their own screens out again).
     void Unregister(const std::string& name);
     bool Contains(const std::string& name);
+    // The factory registered under `name` (empty when none): tests that put in a stand-in hand the
+    // real one back afterwards.
+    UIFactory Find(const std::string& name);
 
 private:
     void EnsureFilled();

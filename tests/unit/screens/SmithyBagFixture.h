@@ -3,6 +3,7 @@
 // a level-pass table the test fills, the guide manager's calls recorded, and the screens not built
 // yet as plain stand-ins: the openers the bag may close ("MenuUI", "LevelUI") and the main-line
 // guide screen ("MainLineGuideUI", which some screens ask about).
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,7 +34,10 @@ protected:
         GuideLineManager::SetRecorder([this](const GuideLineCall& c) { guideCalls.push_back(c.ToString()); });
         GuideLineManager::Instance().curGuideLineID = GuideLineID::End;
         UIManager& ui = UIManager::Instance();
-        for (const char* name : kOpeners) ui.ClassRegistry().Register(name, [] { return std::unique_ptr<UIBase>(new UIBase); });
+        for (const char* name : kOpeners) {
+            realClasses_[name] = ui.ClassRegistry().Find(name);
+            ui.ClassRegistry().Register(name, [] { return std::unique_ptr<UIBase>(new UIBase); });
+        }
         ui.SetViewLoader([](const std::string& path, engine::Transform* parent) -> engine::GameObject* {
             for (const char* name : kOpeners)
                 if (path == UIManager::ViewAssetPath(name)) {
@@ -47,7 +51,11 @@ protected:
     }
     void TearDown() override {
         UIManager& ui = UIManager::Instance();
-        for (const char* name : kOpeners) ui.ClassRegistry().Unregister(name);
+        // The real screens come back for the tests that run after this one in the same process.
+        for (const char* name : kOpeners) {
+            if (UIFramework::Internal::UIFactory& real = realClasses_[name]) ui.ClassRegistry().Register(name, std::move(real));
+            else ui.ClassRegistry().Unregister(name);
+        }
         ui.SetViewLoader(&TemplateView);
         GuideLineManager::SetRecorder(nullptr);
         GuideLineManager::Instance().curGuideLineID = GuideLineID::GuideLineLevel1;
@@ -100,6 +108,7 @@ protected:
     std::vector<std::string> guideCalls;
     TempDir saves_;
     std::filesystem::path savedPath_;
+    std::map<std::string, UIFramework::Internal::UIFactory> realClasses_;  // what the stand-ins replaced
 };
 
 }  // namespace test

@@ -76,6 +76,8 @@ TEST_F(GuideNodesTest, CountJudgeRefusesBelowItsCountShowsTheTipObjectAtExactlyI
     auto judge = std::make_unique<Guide::SelectCountJudgerWithAction>(Board(), 7, "不够7个妖精，选择更多的妖精吧。", "现在！点击右下角攻击按钮开始战斗！", std::move(tip));
     Guide::SelectCountJudgerWithAction* j = judge.get();
     auto* action = static_cast<Guide::ShowUITip*>(j->SuccessAction());
+    // The line is a singleton: listeners other tests of this process left behind stay counted.
+    const size_t listenersBefore = line().OnSelectChange.size();
     Run(std::move(judge));
     ASSERT_EQ(ctrl->ExtraFightJudger.size(), 1u);
 
@@ -102,7 +104,7 @@ TEST_F(GuideNodesTest, CountJudgeRefusesBelowItsCountShowsTheTipObjectAtExactlyI
     EXPECT_TRUE(ctrl->JudgePlayerAttack());  // completes inside its own answer
     EXPECT_FALSE(j->IsActive());
     EXPECT_TRUE(ctrl->ExtraFightJudger.empty());
-    EXPECT_EQ(line().OnSelectChange.size(), 0u);
+    EXPECT_EQ(line().OnSelectChange.size(), listenersBefore) << "the judge took its listener away";
 }
 
 TEST_F(GuideNodesTest, EmptyTipsAreNotShown) {
