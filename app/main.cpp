@@ -138,6 +138,8 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 PlatformEvent e = se.event;
+                if (e.type == PlatformEvent::Type::TextInput && !Input::TextEntry())
+                    Log::Warning("input script: text at frame " + std::to_string(frame) + " with no text field focused");
                 if (!se.objectPath.empty() && !GameEntry::ScreenPointOf(scene, se.objectPath, e.x, e.y)) {
                     Log::Warning("input script: no object at " + se.objectPath + " to touch at frame " + std::to_string(frame));
                     continue;
@@ -176,6 +178,8 @@ int main(int argc, char** argv) {
                     break;
                 }
                 case PlatformEvent::Type::Resized: Screen::SetSize(static_cast<int>(e.x), static_cast<int>(e.y)); break;
+                case PlatformEvent::Type::TextInput: Input::PushText(e.text); break;
+                case PlatformEvent::Type::Backspace: Input::PushText("\b"); break;
             }
         }
         if (quit) break;
@@ -193,6 +197,7 @@ int main(int argc, char** argv) {
             return Fail(6, std::string("stopped: ") + e.what());
         }
         if (cl.clock) steppedClock.Advance(dt);
+        platform->SetTextInput(Input::TextEntry());  // a text field took or left the focus
 
         for (const Screenshot& s : cl.screenshots)
             if (s.frame == frame) renderer->SaveScreenshot(s.file);

@@ -24,6 +24,7 @@ Touch* Input::Find(int id) {
 }
 
 void Input::BeginFrame() {
+    inputString_.clear();
     std::erase_if(touches_, [](const Touch& t) { return IsOver(t.phase); });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
@@ -84,6 +85,8 @@ void Input::CancelAll() {
 void Input::Reset() {
     touches_.clear();
     deferred_.clear();
+    inputString_.clear();
+    textEntry_ = false;
 }
 
 }  // namespace engine

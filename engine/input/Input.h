@@ -8,6 +8,8 @@
 // in that frame and Ended in the next, so no tap is lost.
 //
 // Positions are screen pixels, origin bottom left, y up (see engine/render/Screen.h).
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -36,10 +38,19 @@ public:
     // The touch with that finger id this frame, or nullptr.
     static const Touch* FindTouch(int fingerId);
 
+    // Text typed this frame, UTF-8, in the order typed; each backspace is one '\b'.
+    static const std::string& InputString() { return inputString_; }
+    // Whether a text field wants typed text (the frame driver turns the platform's text entry on
+    // or off to match after each frame).
+    static bool TextEntry() { return textEntry_; }
+    static void SetTextEntry(bool on) { textEntry_ = on; }
+
     // --- fed by the frame driver ---
     // Drops the touches that ended last frame, marks the others stationary, then applies the
-    // events held back from the previous frame.
+    // events held back from the previous frame. Clears the typed text.
     static void BeginFrame();
+    // Typed characters of this frame ("\b" for a backspace).
+    static void PushText(std::string_view text) { inputString_ += text; }
     // x, y: the screen point (origin bottom left, y up; the frame driver flips the platform's
     // window pixels, whose y runs down from the top).
     static void PushPointer(PointerPhase phase, float x, float y, int pointerId);
@@ -60,6 +71,8 @@ private:
 
     static inline std::vector<Touch> touches_;
     static inline std::vector<Event> deferred_;
+    static inline std::string inputString_;
+    static inline bool textEntry_ = false;
 };
 
 }  // namespace engine

@@ -84,6 +84,19 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             e.message = std::move(m);
             script.events_.push_back(std::move(e));
             continue;
+        } else if (cmd == "text") {
+            // The rest of the line, as a message's text is, typed into the focused field.
+            std::istringstream rs(raw);
+            std::string skip, rest;
+            rs >> skip >> skip;
+            std::getline(rs, rest);
+            const auto start = rest.find_first_not_of(" \t");
+            std::string typed = start == std::string::npos ? std::string() : rest.substr(start);
+            while (!typed.empty() && (typed.back() == '\r' || typed.back() == '\n')) typed.pop_back();
+            if (typed.empty()) return fail("text needs the characters to type");
+            add(T::TextInput);
+            script.events_.back().event.text = std::move(typed);
+            continue;
         } else if (cmd == "draw") {
             // The cells are checked here; the game runs the line (see the header).
             std::string cell, cells;

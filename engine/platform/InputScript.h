@@ -15,6 +15,9 @@
 //                          a platform message to the object named OBJECT: METHOD with the rest of
 //                          the line as its one text (may be empty; a '#' there is part of the
 //                          text), delivered at the start of that frame as the SDK's answers are
+//   70 text 12 中文         types the rest of the line (not empty; a '#' there is typed too) into
+//                          the focused text field, as the keyboard's text input would; with no
+//                          field focused nothing takes it (a warning)
 //
 // Game commands (the running level; each runs at its frame or later, once the game takes it):
 //   1 banner               taps the level banner ("PLAYER_CLICK_LEVEL_NAME") while the level is in Start

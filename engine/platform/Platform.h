@@ -9,10 +9,11 @@
 namespace engine {
 
 struct PlatformEvent {
-    enum class Type { Quit, BackKey, Pause, Resume, PointerDown, PointerMove, PointerUp, Resized };
+    enum class Type { Quit, BackKey, Pause, Resume, PointerDown, PointerMove, PointerUp, Resized, TextInput, Backspace };
     Type type;
     float x = 0.0f, y = 0.0f;  // window pixels, origin top left (pointer events); new size (Resized)
     int pointer = 0;           // 0 for the mouse; finger ids from 1
+    std::string text = {};     // TextInput: the typed characters, UTF-8
 };
 
 struct PlatformConfig {
@@ -34,6 +35,9 @@ public:
     virtual int Height() const = 0;
     // Sleeps until `seconds` have passed since the previous call (frame pacing); no-op headless.
     virtual void WaitFrame(double seconds) = 0;
+    // Text entry on or off (a text field has the focus): while on, typed characters arrive as
+    // TextInput events and the backspace key as Backspace. Off from the start.
+    virtual void SetTextInput(bool) {}
 };
 
 // Makes the backend the configuration asks for; nullptr with `error` set when it cannot.

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
@@ -217,6 +218,13 @@ void UiComponents::Register() {
         if (Graphic* g = f.ComponentAs<Graphic>("graphic")) t.graphic = g;
         t.SetIsOnWithoutNotify(f.Bool("isOn", t.IsOn()));
         if (ToggleGroup* g = f.ComponentAs<ToggleGroup>("group")) t.SetGroup(g);
+    });
+    Add<InputField>("InputField", [](InputField& i, const TemplateFields& f) {
+        ReadSelectable(i, f);
+        if (Text* t = f.ComponentAs<Text>("textComponent")) i.textComponent = t;
+        if (Graphic* g = f.ComponentAs<Graphic>("placeholder")) i.placeholder = g;
+        i.characterLimit = f.Int("characterLimit", i.characterLimit);
+        i.SetTextWithoutNotify(f.String("text", i.GetText()));
     });
     Add<ToggleGroup>("ToggleGroup", [](ToggleGroup& g, const TemplateFields& f) { g.allowSwitchOff = f.Bool("allowSwitchOff", g.allowSwitchOff); });
     Add<Slider>("Slider", [](Slider& s, const TemplateFields& f) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,30 @@ engine::Text* AddLabel(engine::Scene& scene, engine::GameObject* panel, const ch
     t->alignment = engine::TextAnchor::MiddleCenter;
     t->raycastTarget = false;
     return t;
+}
+
+engine::InputField* AddInputField(engine::Scene& scene, engine::GameObject* panel, const char* name, float y, const std::string& placeholder) {
+    engine::RectTransform* rt = AddRect(scene, panel, name);
+    rt->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, y}, {600.0f, 80.0f}, {0.5f, 0.5f});
+    engine::GameObject* o = rt->GetGameObject();
+    o->AddComponent<engine::Image>()->SetColor({0.95f, 0.95f, 0.95f, 1.0f});
+    auto textLine = [&](const char* child, engine::Color color) {
+        engine::RectTransform* line = FillParent(scene, o, child);
+        line->SetSizeDelta({-40.0f, 0.0f});  // 20 of margin each side
+        auto* t = line->GetGameObject()->AddComponent<engine::Text>();
+        t->SetFontSize(40);
+        t->SetColor(color);
+        t->alignment = engine::TextAnchor::MiddleLeft;
+        t->raycastTarget = false;
+        return t;
+    };
+    engine::Text* hint = textLine("Placeholder", {0.55f, 0.55f, 0.55f, 1.0f});
+    hint->SetText(placeholder);
+    engine::Text* text = textLine("Text", {0.1f, 0.1f, 0.1f, 1.0f});
+    auto* field = o->AddComponent<engine::InputField>();
+    field->textComponent = text;
+    field->placeholder = hint;
+    return field;
 }
 
 engine::Slider* AddSlider(engine::Scene& scene, engine::GameObject* panel, const char* name, float y, float minValue, float maxValue, float value) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+class InputField;
 class Scene;
 class Slider;
 class Text;
@@ -20,6 +21,8 @@ namespace DeveloperPanel {
 engine::GameObject* Make(engine::Scene& scene, const char* canvasPath, const char* name);
 // A line of text 900 wide at height y (never catches touches).
 engine::Text* AddLabel(engine::Scene& scene, engine::GameObject* panel, const char* name, float y, const std::string& text, int fontSize = 40);
+// A one-line text field 600 wide at height y, empty, with a grey `placeholder` text.
+engine::InputField* AddInputField(engine::Scene& scene, engine::GameObject* panel, const char* name, float y, const std::string& placeholder);
 // A whole-number slider 700 wide at height y over [minValue, maxValue], set to `value` silently.
 engine::Slider* AddSlider(engine::Scene& scene, engine::GameObject* panel, const char* name, float y, float minValue, float maxValue, float value);
 

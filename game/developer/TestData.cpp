@@ -11,11 +11,12 @@
 #include "board/BoardEnums.h"
 #include "board/LevelData.h"
 #include "developer/DeveloperPanel.h"
+#include "developer/GMConfig.h"
 #include "developer/ScreensScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/system/DateTime.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/InputField.h"
 #include "framework/helpers/CommonFunction.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/MDebug.h"
@@ -32,7 +33,7 @@ TestData* g_testData = nullptr;
 
 // A whole number of the field's text; anything else (or nothing) counts as 0.
 template <class T>
-T ParseField(const engine::Ref<engine::Text>& field) {
+T ParseField(const engine::Ref<engine::InputField>& field) {
     T value = 0;
     if (!field) return value;
     const std::string& text = field->GetText();
@@ -60,6 +61,7 @@ void TestData::Build(engine::Scene& scene) {
     engine::GameObject* panel = DeveloperPanel::Make(scene, "/UIRoot/MiddleCanvas", "TestData");
     if (!panel) return;
     g_testData = panel->AddComponent<TestData>();
+    GMConfig::AddToMain(scene);
     struct Entry {
         const char* name;
         const char* label;
@@ -85,35 +87,41 @@ void TestData::Build(engine::Scene& scene) {
                 if (g_testData) (g_testData->*op)();
             }, button->Life());
     }
-    g_testData->InputID = DeveloperPanel::AddLabel(scene, panel, "InputID", y, "");
-    g_testData->InputNum = DeveloperPanel::AddLabel(scene, panel, "InputNum", y - 90.0f, "");
+    g_testData->InputID = DeveloperPanel::AddInputField(scene, panel, "InputID", y, "材料ID");
+    g_testData->InputNum = DeveloperPanel::AddInputField(scene, panel, "InputNum", y - 100.0f, "数量");
 }
 
-void TestData::AddSource() {
-    if (PlayerData* player = Player()) player->ObtainSource(sourceid, sourcenum);
+void TestData::ObtainSource(uint32_t id, int num) {
+    if (PlayerData* player = Player()) player->ObtainSource(id, num);
 }
 
-void TestData::SubSource() {
-    if (PlayerData* player = Player()) player->ConsumeSource(sourceid, sourcenum, true);
-}
-
-void TestData::AddWeapon() {
-    const auto* row = Config::ConfigManger::Instance().GetData<Config::EquipData>(weaponid);
+void TestData::CreateWeapon(uint32_t id) {
+    const auto* row = Config::ConfigManger::Instance().GetData<Config::EquipData>(id);
     if (!row) {
-        MDebug::Log("武器id不存在 = " + std::to_string(weaponid));
+        MDebug::Log("武器id不存在 = " + std::to_string(id));
         return;
     }
     if (PlayerData* player = Player()) player->CreateWeapon(row->ID, row->Durability);
 }
 
-void TestData::AddChest() {
-    const auto* row = Config::ConfigManger::Instance().GetData<Config::ChestData>(chestid);
+void TestData::AddChestById(uint32_t id) {
+    const auto* row = Config::ConfigManger::Instance().GetData<Config::ChestData>(id);
     if (!row) {
-        MDebug::Log("宝箱id不存在 = " + std::to_string(chestid));
+        MDebug::Log("宝箱id不存在 = " + std::to_string(id));
         return;
     }
     if (PlayerData* player = Player()) player->AddChest(row->ID);
 }
+
+void TestData::AddSource() { ObtainSource(sourceid, sourcenum); }
+
+void TestData::SubSource() {
+    if (PlayerData* player = Player()) player->ConsumeSource(sourceid, sourcenum, true);
+}
+
+void TestData::AddWeapon() { CreateWeapon(weaponid); }
+
+void TestData::AddChest() { AddChestById(chestid); }
 
 void TestData::TestShowRewardUI() { UIManager::Instance().ShowGameUI(RewardUI::NAME, {std::vector<ResDrop>{}}); }
 
@@ -162,6 +170,6 @@ void TestData::AddSourceBySelf() {
         HintManager::Instance().ShowHint("添加ID = 0");
         return;
     }
-    if (PlayerData* player = Player()) player->ObtainSource(id, num);
+    ObtainSource(id, num);
     HintManager::Instance().ShowHint("添加ID = " + std::to_string(id) + "  数量 = " + std::to_string(num));
 }

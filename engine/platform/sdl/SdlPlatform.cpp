@@ -27,6 +27,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const PlatformConfig& config, s
         return nullptr;
     }
     p->lastFrame_ = p->pace_.MonotonicSeconds();
+    // SDL starts with text input on for desktop windows; it stays off until a field is focused.
+    SDL_StopTextInput();
     Log::Info(std::string("window opened on the video driver ") + SDL_GetCurrentVideoDriver());
     return p;
 }
@@ -45,6 +47,15 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     out.push_back({T::BackKey});
+                else if (textInput_ && e.key.keysym.sym == SDLK_BACKSPACE)
+                    out.push_back({T::Backspace});  // held down it repeats, as editors do
+                break;
+            case SDL_TEXTINPUT:
+                if (textInput_) {
+                    PlatformEvent typed{T::TextInput};
+                    typed.text = e.text.text;
+                    out.push_back(std::move(typed));
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
@@ -92,6 +103,15 @@ int SdlPlatform::Height() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     return h;
+}
+
+void SdlPlatform::SetTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SdlPlatform::WaitFrame(double seconds) {

@@ -9,7 +9,8 @@ struct SDL_Window;
 namespace engine {
 
 // A portrait, resizable SDL window. Escape and the Android back key give BackKey, closing the
-// window gives Quit, minimising gives Pause and restoring gives Resume.
+// window gives Quit, minimising gives Pause and restoring gives Resume. While text entry is on,
+// SDL's text input gives TextInput and the backspace key Backspace.
 class SdlPlatform final : public IPlatform {
 public:
     ~SdlPlatform() override;
@@ -20,6 +21,7 @@ public:
     int Width() const override;
     int Height() const override;
     void WaitFrame(double seconds) override;
+    void SetTextInput(bool on) override;
 
     // For the sdl render backend.
     SDL_Window* Window() const { return window_; }
@@ -32,6 +34,7 @@ private:
     SystemClock pace_;
     double lastFrame_ = 0.0;
     bool minimised_ = false;
+    bool textInput_ = false;
 };
 
 }  // namespace engine

@@ -32,3 +32,18 @@ TEST(InputScriptMessage, TheTextIsTheRestOfTheLine) {
     EXPECT_FALSE(InputScript::Parse("1 message Obj # Method\n", &error));  // a comment before the method
     EXPECT_NE(error.find("line 1: message needs an object and a method"), std::string::npos) << error;
 }
+
+TEST(InputScriptText, TypesTheRestOfTheLine) {
+    std::string error;
+    auto script = InputScript::Parse("5 text 12 中文 # kept\r\n6 text   7\n", &error);
+    ASSERT_TRUE(script) << error;
+    auto at5 = script->EventsAt(5);
+    ASSERT_EQ(at5.size(), 1u);
+    EXPECT_EQ(at5[0].event.type, engine::PlatformEvent::Type::TextInput);
+    EXPECT_EQ(at5[0].event.text, "12 中文 # kept");
+    EXPECT_EQ(script->EventsAt(6)[0].event.text, "7");
+    for (const char* bad : {"1 text\n", "1 text   \r\n"}) {
+        EXPECT_FALSE(InputScript::Parse(bad, &error)) << bad;
+        EXPECT_NE(error.find("line 1: text needs the characters to type"), std::string::npos) << error;
+    }
+}

@@ -15,11 +15,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 using namespace engine;
@@ -474,4 +476,63 @@ TEST_F(UiEventsTest, ScrollRectSpringsBackAndGlidesOn) {
     for (int i = 0; i < 600; ++i) Step({});
     EXPECT_FLOAT_EQ(scroll->Velocity().y, 0);
     EXPECT_LE(content->AnchoredPosition().y, 600.5f);
+}
+
+// The text field: a press focuses it, typed text goes to the focused one only, a backspace takes
+// off one whole character, a press elsewhere or a hidden field ends the focus.
+TEST_F(UiEventsTest, ATextFieldTakesTypedTextWhileFocused) {
+    auto field = [&](const char* name, Vector2 at) {
+        GameObject* go = Box(name, bottom, at, {600, 80});
+        go->AddComponent<Image>();
+        GameObject* label = Box("Text", go, {0, 0}, {600, 80});
+        auto* f = go->AddComponent<InputField>();
+        f->textComponent = label->AddComponent<Text>();
+        return f;
+    };
+    InputField* a = field("A", {0, 200});
+    InputField* b = field("B", {0, -200});
+    std::vector<std::string> changes;
+    a->OnValueChanged().AddListener([&](const std::string& t) { changes.push_back(t); });
+    auto type = [&](const char* text) {
+        Input::BeginFrame();
+        Input::PushText(text);
+        Frame();
+    };
+
+    type("lost");  // nothing focused
+    EXPECT_EQ(a->GetText(), "");
+    EXPECT_FALSE(Input::TextEntry());
+
+    Tap({0, 200});
+    EXPECT_TRUE(a->IsFocused());
+    EXPECT_TRUE(Input::TextEntry());
+    type("12\n\t");
+    type("中文");
+    EXPECT_EQ(a->GetText(), "12中文");
+    EXPECT_EQ(a->textComponent->GetText(), "12中文|") << "the caret while focused";
+    type("\b");
+    EXPECT_EQ(a->GetText(), "12中");
+    type("\b\b\b\b7");
+    EXPECT_EQ(a->GetText(), "7");
+    EXPECT_EQ(changes, (std::vector<std::string>{"12", "12中文", "12中", "7"}));
+
+    Tap({0, -200});  // the other field takes the focus
+    EXPECT_FALSE(a->IsFocused());
+    EXPECT_TRUE(b->IsFocused());
+    EXPECT_EQ(a->textComponent->GetText(), "7");
+    type("9");
+    EXPECT_EQ(a->GetText(), "7");
+    EXPECT_EQ(b->GetText(), "9");
+
+    Tap({0, 600});  // on nothing
+    EXPECT_EQ(InputField::Focused(), nullptr);
+    EXPECT_FALSE(Input::TextEntry());
+
+    b->characterLimit = 3;
+    Tap({0, -200});
+    type("8765");
+    EXPECT_EQ(b->GetText(), "987");
+    b->GetGameObject()->SetActive(false);
+    EXPECT_EQ(InputField::Focused(), nullptr);
+    EXPECT_FALSE(Input::TextEntry());
 }
