@@ -1,0 +1,148 @@
+// Killed while saving: on one data directory the game plays level after level (the current one
+// each time, by the script's autoplay, with pauses and resumes around it, each a save) and is
+// killed with SIGKILL at a random moment 0.05 to 2 s after its start, KILL_ROUNDS times (12 when
+// unset; CI runs 40). Every fourth round runs to its end instead, so that the levels move on and
+// the kills fall on the saves of new levels too. After every round the four save files and the settings file read back
+// through the game's own readers, nothing was moved aside as unreadable, the progress (passed
+// levels, current level, guide progress) never went back, and every level a run reported as won
+// is still passed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "support/ChildProcess.h"
+#include "support/ReturningPlayer.h"
+#include "engine/system/FileSystem.h"
+#include "engine/system/Settings.h"
+#include "framework/storage/FileUtils.h"
+#include "progress/PlayerData.h"
+#include "progress/PlayerDataRecords.h"
+#include "support/RunApp.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kFirstLevel = 3;  // a returning player: levels 1 and 2 passed, every guide done
+
+struct Progress {
+    std::set<int> passed;  // levels whose stored flags hold the door
+    int current = 0;       // "Normal_CurLevelID"
+    int guide = 0;         // the base record's main-line guide progress
+};
+
+// The data directory as the game reads it: the settings file through the settings store's own
+// reader, each save file through FileUtils. Failures are test failures naming the file.
+Progress Read(const std::filesystem::path& data) {
+    Progress p;
+    const std::optional<std::string> text = engine::fs::ReadFile(data / "settings.json");
+    EXPECT_TRUE(text.has_value()) << "settings.json is gone";
+    engine::SettingsStore settings(data / "unused.json");
+    std::string error;
+    EXPECT_TRUE(text && settings.ReadText(*text, &error)) << "settings.json does not read: " << error;
+    p.current = settings.GetInt("Normal_CurLevelID", 1);
+    for (int level = 1; level <= 90; ++level)
+        if (settings.GetInt("Normal_GoalCompleteSign_" + std::to_string(level), 0) % 2 == 1) p.passed.insert(level);
+
+    const auto saved = engine::Paths::PersistentDataPath();
+    engine::Paths::SetPersistentDataPath(data);
+    const auto base = FileUtils::LoadFile<PlayerDataBase>(PlayerData::BaseName);
+    EXPECT_TRUE(base.has_value()) << PlayerData::BaseName << " does not read";
+    EXPECT_TRUE(FileUtils::LoadFile<PlayerDataSource>(PlayerData::SourceName).has_value()) << PlayerData::SourceName << " does not read";
+    EXPECT_TRUE(FileUtils::LoadFile<PlayerDataEquip>(PlayerData::EquipName).has_value()) << PlayerData::EquipName << " does not read";
+    EXPECT_TRUE(FileUtils::LoadFile<PlayerDataChest>(PlayerData::ChestName).has_value()) << PlayerData::ChestName << " does not read";
+    engine::Paths::SetPersistentDataPath(saved);
+    p.guide = base ? base->CurMainLineGuideID : -1;
+    return p;
+}
+
+// Files the game moved aside as unreadable (".bad", ".bad.1", ...).
+std::vector<std::string> MovedAside(const std::filesystem::path& data) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(data))
+        if (e.path().filename().string().find(".bad") != std::string::npos) out.push_back(e.path().string());
+    return out;
+}
+
+// Pauses and resumes (each pause saves) while the level starts, the level played by the
+// script's autoplay, more pauses and resumes on the result screen, then a quit.
+std::string KillScript() {
+    std::ostringstream s;
+    for (int f = 2; f < 60; f += 6) s << f << " pause\n" << f + 1 << " resume\n";
+    s << "60 autoplay\n60 wait-result\n";
+    for (int f = 61; f < 120; f += 6) s << f << " pause\n" << f + 1 << " resume\n";
+    s << "130 quit\n";
+    return s.str();
+}
+
+int Rounds() {
+    const char* env = std::getenv("KILL_ROUNDS");
+    const int n = env ? std::atoi(env) : 0;
+    return n > 0 ? n : 12;
+}
+
+TEST(KilledWhileSaving, EveryRoundLeavesReadableSavesAndProgressThatNeverGoesBack) {
+    test::TempDir dir;
+    const auto data = dir.path() / "data";
+    test::PrepareReturningPlayer(data, kFirstLevel);
+    ASSERT_FALSE(HasFailure());
+    const auto script = dir.path() / "kill.input";
+    std::ofstream(script) << KillScript();
+    const auto report = dir.path() / "report.json";
+
+    const char* seedText = std::getenv("KILL_SEED");
+    const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : 20250101u;
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> killAfterMs(50, 2000);
+    Progress before = Read(data);
+    ASSERT_EQ(before.current, kFirstLevel);
+    std::set<int> won;
+    int killed = 0;
+    const int rounds = Rounds();
+    for (int round = 1; round <= rounds; ++round) {
+        const int level = before.current;
+        if (level > 90) break;
+        std::filesystem::remove(report);
+        const bool toTheEnd = round % 4 == 0;
+        const int delay = killAfterMs(rng);
+        SCOPED_TRACE("round " + std::to_string(round) + " of " + std::to_string(rounds) + ", level " + std::to_string(level) +
+                     (toTheEnd ? std::string(", to its end") : ", killed after " + std::to_string(delay) + " ms") + " (KILL_SEED=" + std::to_string(seed) + ")");
+        test::ChildProcess game({PB_APP_PATH, "--headless", "--fixed-dt", "0.25", "--data-dir", data.string(), "--level",
+                                 std::to_string(level), "--seed", std::to_string(round), "--clock", "2025-01-01T10:00:00", "--input",
+                                 script.string(), "--report", report.string()},
+                                {}, dir.path() / "game.out", dir.path() / "game.err");
+        ASSERT_TRUE(game.Started());
+        if (!game.WaitFor(toTheEnd ? std::chrono::milliseconds(120000) : std::chrono::milliseconds(delay))) {
+            ASSERT_FALSE(toTheEnd) << "the level did not end within 2 minutes";
+            game.Signal(SIGKILL);
+            game.Wait();
+            ++killed;
+        } else {
+            ASSERT_EQ(game.ExitCode(), 0) << test::Slurp(dir.path() / "game.err");
+            const nlohmann::json r = nlohmann::json::parse(test::Slurp(report), nullptr, false);
+            ASSERT_TRUE(r.is_object()) << "a run that ended wrote no report";
+            EXPECT_TRUE(r["log"]["errors"].empty()) << r["log"].dump(1);
+            if (r["level"].is_object() && r["level"]["result"] == "success") won.insert(r["level"]["id"].get<int>());
+        }
+
+        EXPECT_TRUE(MovedAside(data).empty()) << "moved aside: " << ::testing::PrintToString(MovedAside(data));
+        const Progress after = Read(data);
+        for (int level : before.passed) EXPECT_TRUE(after.passed.count(level)) << "level " << level << " is no longer passed";
+        for (int level : won) EXPECT_TRUE(after.passed.count(level)) << "level " << level << " was reported won and is not passed";
+        EXPECT_GE(after.current, before.current) << "the current level went back";
+        EXPECT_GE(after.guide, before.guide) << "the guide progress went back";
+        if (::testing::Test::HasFailure()) break;
+        before = after;
+    }
+    std::printf("killed-while-saving: %d rounds, %d killed, levels won %s, current level %d\n", rounds, killed,
+                ::testing::PrintToString(won).c_str(), before.current);
+}
+
+}  // namespace
