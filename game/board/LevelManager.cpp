@@ -50,9 +50,12 @@ LevelControl* LevelManager::SetCurLevelID(ELevelMode mode, int id) {
 void LevelManager::SetLevelIDToStartLevel(ELevelMode mode, int id) {
     if (LevelControl* ctrl = SetCurLevelID(mode, id)) _current = ctrl;
     GameState::ChangeState("FightState");
-    const int stored = GetCurLevelID(mode);
-    ProgressLinks::LevelAnalytics("LevelStart", stored, "lvpage_start");
-    ProgressLinks::LevelAnalytics("level_Analytics", CurLevelID, "start", IsLevelPass(mode, CurLevelID));
+    SendLevelStart(GetCurLevelID(mode), "lvpage_start", "start");
+}
+
+void LevelManager::SendLevelStart(int startId, std::string_view scene, std::string_view status) {
+    ProgressLinks::LevelAnalytics("LevelStart", startId, scene);
+    ProgressLinks::LevelAnalytics("level_Analytics", CurLevelID, status, IsLevelPass(ELevelMode::Normal, CurLevelID));
 }
 
 bool LevelManager::LevelStart() {
@@ -82,9 +85,7 @@ bool LevelManager::ToNextLevel() {
     if (!_current) return false;
     if (_current->CurLevelID() == CurLevelID) _current->SetToNextLvID();
     const bool started = LevelStart();
-    const int stored = _current->CurLevelID();
-    ProgressLinks::LevelAnalytics("LevelStart", stored, "success_next");
-    ProgressLinks::LevelAnalytics("level_Analytics", CurLevelID, "start", _current->IsLevelPass(CurLevelID));
+    SendLevelStart(_current->CurLevelID(), "success_next", "start");
     return started;
 }
 

@@ -2,6 +2,7 @@
 // The entry point to the levels for the rest of the game: start a level, tick it, leave it. Holds
 // the one controller of the run, made over "/BoardRoot" at start-up.
 #include <memory>
+#include <string_view>
 
 #include "board/LevelControl.h"
 #include "engine/core/Ref.h"
@@ -37,6 +38,9 @@ public:
     bool RestartLevel(bool clear);
     // The settlement screen's next: the stored level moves on unless the pass moved it already.
     bool ToNextLevel();
+    // The analytics of a level start: the start of `startId` from `scene`, then the level
+    // event of the level being played with `status` and whether it was passed before.
+    void SendLevelStart(int startId, std::string_view scene, std::string_view status);
     virtual void Revive();
     int GetCurReviveCount() const;
     // Other modes than Normal log "逻辑分支未处理" and answer false, None or 0.

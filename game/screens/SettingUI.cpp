@@ -1,5 +1,6 @@
 #include "screens/SettingUI.h"
 
+#include "board/LevelManager.h"
 #include "engine/ui/Image.h"
 #include "framework/screens/UIManager.h"
 #include "framework/sound/SoundManager.h"
@@ -8,6 +9,7 @@
 #include "framework/states/GameState.h"
 #include "framework/states/MDebug.h"
 #include "framework/widgets/UIButton.h"
+#include "platform/InlandSdkTools.h"
 
 namespace {
 constexpr const char* kGameUI = "GameUI";
@@ -79,11 +81,15 @@ void SettingUI::BtnEvnt_Vibrate() {
     DrawSwitches();
 }
 
-void SettingUI::BtnEvnt_Personal() { MDebug::LogWarning("not in this build yet, skipped: the user centre through InlandSdkTools"); }
+void SettingUI::BtnEvnt_Personal() {
+    InlandSdkTools::IfPresent([](InlandSdkTools& sdk) { sdk.showUserCenter(); });
+}
 
 void SettingUI::BtnEvnt_Restart() {
     UIManager::Instance().CloseGameUI(NAME);
-    MDebug::LogWarning("not in this build yet, skipped: restarting the level through LevelManager");
+    GameLogic::LevelManager& levels = GameLogic::LevelManager::Instance();
+    levels.RestartLevel(true);
+    levels.SendLevelStart(levels.CurLevelID, "pause_retry", "retry");
 }
 
 void SettingUI::BtnEvnt_Quit() {

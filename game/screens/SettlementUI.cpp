@@ -277,8 +277,7 @@ void SettlementUI::GuideAfterFailure() {
 void SettlementUI::Restart(const char* startText, const char* retryText) {
     UIManager::Instance().CloseGameUI(NAME);
     LevelManager::Instance().RestartLevel(false);
-    ProgressLinks::LevelAnalytics("LevelStart", CurLevel(), startText);
-    ProgressLinks::LevelAnalytics("level_Analytics", CurLevel(), retryText, CurLevelPassed());
+    LevelManager::Instance().SendLevelStart(CurLevel(), startText, retryText);
 }
 
 void SettlementUI::BtnEvnt_RestartSuccess() { Restart("success_restart", "win_retry"); }

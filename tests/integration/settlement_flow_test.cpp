@@ -124,6 +124,28 @@ TEST_F(SettlementFlow, ALossRetriesTheSameLevel) {
     EXPECT_TRUE(Sent("level_Analytics:4:lose_retry"));
 }
 
+// The settings panel's restart in a running level: the level is left and started again at its
+// banner, and the start goes out as a pause retry.
+TEST_F(SettlementFlow, TheSettingsRestartStartsTheLevelAgainAndSendsItsStart) {
+    StartLevel(4);
+    for (int i = 0; i < 600 && !Active("GameUI", "LevelNameBG"); ++i) Frames(1);
+    TapPath("/UIRoot/BottomCanvas/GameUI/LevelNameBG");
+    for (int i = 0; i < 600 && Ctrl().CurLevelState() != ETrans_LvState::Play; ++i) Frames(1);
+    ASSERT_EQ(Ctrl().CurLevelState(), ETrans_LvState::Play);
+    analytics.clear();
+    TapPath("/UIRoot/BottomCanvas/GameUI/Content/GoalGroup/Setting");
+    Frames(40);
+    ASSERT_TRUE(Showing("SettingUI"));
+    ASSERT_TRUE(Active("SettingUI", "Bg/Restart")) << "in a level";
+    Tap(Obj("SettingUI", "Bg/Restart"));
+    Frames(40);
+    EXPECT_FALSE(Showing("SettingUI"));
+    EXPECT_EQ(GameState::CurStateName(), FightState::NAME);
+    EXPECT_EQ(LevelManager::Instance().CurLevelID, 4);
+    EXPECT_EQ(Ctrl().CurLevelState(), ETrans_LvState::Start);
+    EXPECT_EQ(analytics, (std::vector<std::string>{"LevelStart:4:pause_retry", "level_Analytics:4:retry"}));
+}
+
 TEST_F(SettlementFlow, TheLastLevelsWinOpensTheEndScreenWhichKeepsTheHaulOnce) {
     const int stone = Player().GetSourceNum(2);
     StartLevel(90);

@@ -395,6 +395,7 @@ def main():
         "Eff_PlayerEnter": ("fx_ring", "#FFFFFFFF", 1.5), "Eff_DoorOpen": ("fx_ring", "#FFD54FFF", 2.0),
         "Eff_DoorBroken": ("fx_debris", "#FFD54FFF", 2.0), "Eff_AtkUp": ("fx_star", "#66BB6AFF", 0.8), "Eff_AtkDown": ("fx_star", "#EF5350FF", 0.8),
         "Eff_baoshi_posui": ("fx_star", "#4FC3F7FF", 1.0),
+        "Eff_HP_UP": ("fx_ring", "#FF8A80FF", 1.5),  # the hero's revival
     }
     debris_of = {"Eff_Stone": "#BDBDBDFF", "Eff_Wood": "#A1662FFF", "Eff_Ice": "#B3E5FCFF", "Eff_DoorOpen": "#FFD54FFF",
                  "Eff_DoorBroken": "#8D6E63FF", "Eff_PlayerEnter": "#E3F2FDFF"}

@@ -304,7 +304,7 @@ TEST_F(SettingTest, OutsideALevelNoRestartOrQuitAndCloseAnimates) {
     EXPECT_FALSE(Active(SettingUI::NAME, "Bg/Restart"));
     EXPECT_TRUE(Active(SettingUI::NAME, "Bg/SubGoals/Personal"));
     Tap(Obj(SettingUI::NAME, "Bg/SubGoals/Personal"));
-    EXPECT_TRUE(Showing(SettingUI::NAME)) << "the user centre opens nothing yet";
+    EXPECT_TRUE(Showing(SettingUI::NAME)) << "the user centre (no SDK bridge here) opens nothing";
     Frames(40);
     Tap(Obj(SettingUI::NAME, "Bg/Close"));
     EXPECT_TRUE(Showing(SettingUI::NAME)) << "closing animation";
@@ -312,13 +312,12 @@ TEST_F(SettingTest, OutsideALevelNoRestartOrQuitAndCloseAnimates) {
     EXPECT_FALSE(Showing(SettingUI::NAME));
 }
 
-// Restart and quit show only in a level (no level screens yet), so their handlers are called
-// directly: both close the panel first.
-TEST_F(SettingTest, RestartIsAStandInAndQuitGoesBackToTheMenuState) {
+// Restart and quit show only in a level (the restart in a running level is played end to end),
+// so their handlers are called directly: both close the panel first.
+TEST_F(SettingTest, RestartClosesThePanelAndQuitGoesBackToTheMenuState) {
     Open();
     auto* ui = static_cast<SettingUI*>(UIManager::Instance().GetUIByName(SettingUI::NAME));
     ui->BtnEvnt_Restart();
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "skipped: restarting the level through LevelManager"), 1);
     Frames(30);
     EXPECT_FALSE(Showing(SettingUI::NAME));
     Open();
