@@ -3,7 +3,7 @@
 // file; the stand-in so configured then answers the bridge's calls, and any text delivered to the
 // bridge object as any callback (the SDK's answers arrive that way) is taken or refused, never a
 // crash, with every callback counted once.
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -32,14 +32,22 @@ const char* const kCallbacks[] = {"ShowAwardVideoCallBack", "ShowAwardVideoFaile
                                   "sensitiveWordsCheckNickNameCallBackSuccess", "sensitiveWordsCheckNickNameCallBackFailed",
                                   "NoSuchCallBack"};
 
-// A scratch directory of this process for the answers file and the settings store.
+// A scratch directory of this process for the answers file and the settings store, removed at exit.
+std::filesystem::path g_dir;
+
+void RemoveDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(g_dir, ec);
+}
+
 const std::filesystem::path& Scratch() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("fuzz_sdk_answers." + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
+    if (g_dir.empty()) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "fuzz_sdk_answers.XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) std::abort();
+        g_dir = tmpl;
+        std::atexit(RemoveDir);
+    }
+    return g_dir;
 }
 
 }  // namespace
