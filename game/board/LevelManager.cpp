@@ -58,6 +58,9 @@ void LevelManager::SetLevelIDToStartLevel(ELevelMode mode, int id) {
 bool LevelManager::LevelStart() {
     if (!_current) return false;
     CurLevelID = _current->CurLevelID();
+    const std::vector<Extend::Event::Callback<int>> listeners = OnLevelStart;  // a listener may add listeners
+    for (const auto& cb : listeners)
+        if (cb.Alive()) cb(CurLevelID);
     if (!_current->InitLevelData()) return false;
     _current->LevelStart();
     return true;
