@@ -204,6 +204,10 @@ void Autoplayer::Frame(uint64_t frame, std::vector<engine::PlatformEvent>& event
 void Autoplayer::PlayFrame() {
     LevelControl* ctrl = Ctrl();
     if (!ctrl || !ctrl->HasLevelState()) return;
+    if (ctrl->RoundNum != lastRound_) {
+        lastRound_ = ctrl->RoundNum;
+        roundFrames_ = 0;
+    }
     if (TurnScript::HasResult(ctrl)) {
         EndLevel(ctrl->CurLevelState() == GameLogic::ETrans_LvState::Success ? "success" : "failed");
         return;
@@ -218,10 +222,6 @@ void Autoplayer::PlayFrame() {
         return;
     }
     if (!InLevelState(ctrl, GameLogic::ETrans_LvState::Play)) return;
-    if (ctrl->RoundNum != lastRound_) {
-        lastRound_ = ctrl->RoundNum;
-        roundFrames_ = 0;
-    }
     if (++roundFrames_ > kStallFrames) {
         MDebug::LogWarning("autoplay: level " + std::to_string(LevelManager::Instance().CurLevelID) + " round " +
                            std::to_string(ctrl->RoundNum) + " is stuck; leaving it");
@@ -353,11 +353,10 @@ void Autoplayer::LeaveFrame() {
 }
 
 void Autoplayer::EndLevel(const std::string& result) {
-    LevelControl* ctrl = Ctrl();
     PlayerData* player = PlayerData::Instance();
     AutoplayRow row;
     row.level = options_.levels[levelIndex_];
-    row.rounds = ctrl ? ctrl->RoundNum : 0;
+    row.rounds = lastRound_;  // the level's own count is gone once it is left
     row.hearts = player ? player->HP() : 0;
     row.steps = steps_;
     row.result = result;
