@@ -97,10 +97,29 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             std::tm t{};
             if (!value(v) || !ParseClock(v, t)) return fail("--clock needs a local time YYYY-MM-DDThh:mm:ss");
             cl.clock = t;
+        } else if (a == "--autoplay") {
+            cl.autoplay = true;
+        } else if (a == "--levels") {
+            const auto dash = value(v) ? v.find('-') : std::string::npos;
+            if (dash == std::string::npos || !ParseNumber(v.substr(0, dash), cl.levelsFrom) || !ParseNumber(v.substr(dash + 1), cl.levelsTo) ||
+                cl.levelsFrom < 1 || cl.levelsTo > 90 || cl.levelsFrom > cl.levelsTo)
+                return fail("--levels needs A-B, levels from 1 to 90 with A <= B");
+        } else if (a == "--max-rounds") {
+            if (!value(v) || !ParseNumber(v, cl.maxRounds) || cl.maxRounds < 1) return fail("--max-rounds needs a positive number");
+        } else if (a == "--table") {
+            if (!value(cl.tableFile) || cl.tableFile.empty()) return fail("--table needs a file");
+        } else if (a == "--record-input") {
+            if (!value(cl.recordInputFile) || cl.recordInputFile.empty()) return fail("--record-input needs a file");
         } else {
             return fail("unknown flag " + a);
         }
     }
+    if (cl.autoplay && !cl.scene.empty()) return fail("--autoplay plays the game, not a developer scene (--scene)");
+    if (!cl.autoplay && !cl.tableFile.empty()) return fail("--table needs --autoplay");
+    if (!cl.autoplay && !cl.recordInputFile.empty()) return fail("--record-input needs --autoplay");
+    if (!cl.autoplay && cl.levelsFrom > 0) return fail("--levels needs --autoplay");
+    if (cl.levelsFrom > 0 && cl.level > 0) return fail("--levels and --level name the levels twice");
+    if (cl.autoplay && cl.level == 0 && cl.levelsFrom == 0) return fail("--autoplay needs --level N or --levels A-B");
     return cl;
 }
 
@@ -120,5 +139,10 @@ std::string CommandLine::Usage() {
            "  --sdk KEY=VALUE         one stand-in answer, over the file (repeatable; keys in README)\n"
            "  --seed S                seed the run's random numbers (0 to 4294967295; the level's keep theirs)\n"
            "  --clock T               start the wall clock at local time T (YYYY-MM-DDThh:mm:ss), stepped per frame\n"
+           "  --autoplay              play --level N or --levels A-B by itself (exit 7 when a level is not won)\n"
+           "  --levels A-B            with --autoplay: levels A to B (1 to 90), one after another\n"
+           "  --max-rounds R          with --autoplay: leave a level not won in R rounds (default 100)\n"
+           "  --table FILE            with --autoplay: one tab-separated row per level (also on stdout)\n"
+           "  --record-input FILE     with --autoplay: the actions as an input script for --input\n"
            "  --help                  this text\n";
 }

@@ -25,6 +25,11 @@ struct CommandLine {
     std::vector<std::string> sdkFlags;  // the stand-in's KEY=VALUE settings, over the file
     std::optional<uint32_t> seed; // --seed: the run's random seeds (every generator but the level's)
     std::optional<std::tm> clock; // --clock: the wall clock's local start time, stepped with the frames
+    bool autoplay = false;        // --autoplay: the game plays --level N or --levels A-B by itself
+    int levelsFrom = 0, levelsTo = 0;  // --levels A-B (1 to 90, A <= B); 0: none
+    int maxRounds = 100;          // --max-rounds R: a level not won in R rounds is left ("timeout")
+    std::string tableFile;        // --table FILE: the autoplay's rows, tab-separated
+    std::string recordInputFile;  // --record-input FILE: the autoplay's actions as an input script
     bool help = false;
 
     // Parses argv. Nothing, with `error` set, on an unknown flag or a bad value.

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CommandLine.h"
+#include "autoplay/Autoplayer.h"
 #include "engine/core/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
@@ -77,6 +78,22 @@ int main(int argc, char** argv) {
     if (!cl.inputFile.empty()) {
         script = InputScript::Load(cl.inputFile, &error);
         if (!script) return Fail(2, error);
+        if (const int line = script->FirstTouchLine(); cl.autoplay && line > 0)
+            return Fail(2, "--input line " + std::to_string(line) + " touches the game beside --autoplay (only pause, resume, back, message, quit)");
+    }
+    // --autoplay: the levels to play, the table and the recording (opened before anything runs).
+    std::unique_ptr<Autoplay::Autoplayer> autoplayer;
+    if (cl.autoplay) {
+        Autoplay::AutoplayOptions ap;
+        const int from = cl.levelsFrom > 0 ? cl.levelsFrom : cl.level, to = cl.levelsFrom > 0 ? cl.levelsTo : cl.level;
+        for (int id = from; id <= to; ++id) ap.levels.push_back(id);
+        ap.maxRounds = cl.maxRounds;
+        ap.tableFile = cl.tableFile;
+        ap.recordFile = cl.recordInputFile;
+        ap.replayHint = "--headless --level " + std::to_string(from) + (cl.seed ? " --seed " + std::to_string(*cl.seed) : std::string()) +
+                        " (and the same --clock)";
+        autoplayer = std::make_unique<Autoplay::Autoplayer>(std::move(ap));
+        if (!autoplayer->Open(&error)) return Fail(5, error);
     }
 
     PlatformConfig config;
@@ -117,10 +134,12 @@ int main(int argc, char** argv) {
     GameEntry::Options options;
     options.headless = cl.headless;
     options.developerScene = cl.scene;
-    options.startLevel = cl.level;
+    options.startLevel = cl.levelsFrom > 0 ? cl.levelsFrom : cl.level;
     options.sdkAnswersFile = cl.sdkAnswersFile;
     options.sdkFlags = cl.sdkFlags;
     if (!GameEntry::Start(scene, *platform, options, &error)) return Fail(2, error);
+    if (cl.seed) GameLogic::TurnScript::SeedGeneratorsAtLevelStarts(*cl.seed);
+    if (autoplayer) autoplayer->Attach();
 
     std::vector<PlatformEvent> events;
     double last = pace.MonotonicSeconds();
@@ -146,7 +165,9 @@ int main(int argc, char** argv) {
                 }
                 events.push_back(e);
             }
+        if (autoplayer) autoplayer->Frame(frame, events);
         GameLogic::ScriptedDraw::TakeEvents(events);  // the touches of a running `draw` line
+        if (autoplayer) autoplayer->Record(frame, events);
 
         Application::SetBackKeyDown(false);
         Input::BeginFrame();
@@ -217,9 +238,11 @@ int main(int argc, char** argv) {
         nlohmann::json report = GameEntry::Report(scene);
         report["frames"] = Time::FrameCount();
         report["log"] = {{"errors", logErrors}, {"warnings", logWarnings}};
+        if (autoplayer) report["autoplay"] = autoplayer->Report();
         if (!fs::WriteFileAtomic(cl.reportFile, report.dump(2) + "\n", &error)) return Fail(5, "cannot write the report: " + error);
     }
     GameEntry::Stop(scene);
     renderer->Detach();
+    if (autoplayer && !autoplayer->AllSucceeded()) return 7;  // a level not won (or not played)
     return 0;
 }

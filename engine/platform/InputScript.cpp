@@ -199,6 +199,15 @@ std::vector<ScriptedEvent> InputScript::Take(uint64_t frame, const CommandRunner
     return out;
 }
 
+int InputScript::FirstTouchLine() const {
+    for (const ScriptedEvent& e : events_) {
+        const auto t = e.event.type;
+        const bool touch = t == PlatformEvent::Type::PointerDown || t == PlatformEvent::Type::PointerMove || t == PlatformEvent::Type::PointerUp;
+        if (e.command || (!e.message && (touch || !e.objectPath.empty()))) return e.line;
+    }
+    return 0;
+}
+
 std::vector<std::string> InputScript::NotRun() const {
     std::vector<std::string> lines;
     int last = -1;

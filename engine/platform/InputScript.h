@@ -43,6 +43,9 @@
 // lines above it (a tap's release comes first). Scripts without game commands run as before.
 // Lines that never ran are named in a warning at the end of the run.
 //
+// Beside --autoplay a script may only pause, resume, press back, send messages or quit (the
+// autoplay does the touching); --record-input writes a run's touches as down/move/up lines.
+//
 // Frames count from 1 (the first frame the game runs).
 #include <functional>
 #include <optional>
@@ -96,6 +99,8 @@ public:
     // Lines Take has not run yet ("line N (word)"), one entry per line.
     std::vector<std::string> NotRun() const;
     static bool IsGameCommand(const std::string& word);
+    // The first line with a touch (down, move, up, tap, tap-object) or a game command; 0: none.
+    int FirstTouchLine() const;
 
 private:
     std::vector<ScriptedEvent> events_;  // sorted by frame, stable

@@ -15,6 +15,7 @@
 #include "units/Boss.h"
 #include "units/PlayerUnit.h"
 #include "units/StuffingBase.h"
+#include "units/UnitInterfaces.h"
 
 namespace GameLogic {
 
@@ -65,6 +66,36 @@ int AutoplayChoice::GoalProgress(const LevelControl& ctrl, const AutoplayTarget&
     return ctrl.LevelData->GoalType == EGoalType::Goblin && target.kind == ESlotType::Goblin ? 1 : 0;
 }
 
+NodeIndex AutoplayChoice::EndCell(const TurnProbe::Path& path, const std::vector<AutoplayTarget>& targets) {
+    if (path.empty()) return NodeIndex::Invalid;
+    if (targets.empty() || targets.size() + 1 != path.size()) return path.front();
+    const AutoplayTarget& last = targets.back();
+    return last.killed || last.kind == ESlotType::Door ? path.back() : path[path.size() - 2];
+}
+
+int AutoplayChoice::HeartsLostAt(const LevelControl& ctrl, NodeIndex cell, const std::vector<AutoplayTarget>& targets) {
+    if (!ctrl.LevelBoard) return 0;
+    int hearts = 0;
+    for (const Slot* slot : ctrl.LevelBoard->BoardList) {
+        StuffingBase* piece = slot ? slot->Stuffing : nullptr;
+        if (!piece || slot->Index == cell) continue;
+        auto* attacker = dynamic_cast<IAngryAttacker*>(piece);
+        if (!attacker || !attacker->GetIsAngry()) continue;
+        const bool dies = std::any_of(targets.begin(), targets.end(),
+                                      [&](const AutoplayTarget& t) { return t.killed && t.cell == slot->Index; });
+        if (dies) continue;
+        const NodeIndex d = cell - slot->Index;
+        bool reaches = false;
+        if (slot->SlotType == ESlotType::Goblin) {
+            reaches = std::abs(d.x) + std::abs(d.y) == 1;  // a diagonal goblin never attacks
+        } else {
+            for (const NodeIndex& offset : attacker->GetAttackRange()) reaches = reaches || offset == d;
+        }
+        if (reaches) ++hearts;
+    }
+    return hearts;
+}
+
 AutoplayScore AutoplayChoice::Score(const LevelControl& ctrl, const TurnProbe::Path& path) {
     AutoplayScore score;
     const std::vector<AutoplayTarget> targets = Targets(ctrl, path);
@@ -75,24 +106,54 @@ AutoplayScore AutoplayChoice::Score(const LevelControl& ctrl, const TurnProbe::P
     score.length = static_cast<int>(targets.size());
     // A door joins the path only once it is open (it takes the colour Last).
     score.door = !targets.empty() && targets.back().kind == ESlotType::Door;
+    if (!score.door) score.hearts = HeartsLostAt(ctrl, EndCell(path, targets), targets);
     return score;
 }
 
 bool AutoplayChoice::Better(const AutoplayScore& a, const AutoplayScore& b) {
-    return std::tie(a.door, a.goal, a.kills, a.length) > std::tie(b.door, b.goal, b.kills, b.length);
+    return std::tuple(a.door, a.goal, -a.hearts, a.kills, a.length) > std::tuple(b.door, b.goal, -b.hearts, b.kills, b.length);
 }
 
-std::optional<TurnProbe::Path> AutoplayChoice::Choose(const LevelControl& ctrl, std::size_t limit) {
+bool AutoplayChoice::Meets(const LevelControl& ctrl, const TurnProbe::Path& path, const AutoplayCondition& condition) {
+    const int targets = static_cast<int>(path.size()) - 1;
+    if (targets < condition.minTargets || (condition.maxTargets > 0 && targets > condition.maxTargets)) return false;
+    if (!condition.gemInside) return true;
+    if (!ctrl.LevelBoard || path.size() < 3) return false;
+    auto kind = [&](NodeIndex c) {
+        const Slot* slot = ctrl.LevelBoard->GetSlot(c);
+        return slot ? slot->SlotType : ESlotType::Empty;
+    };
+    if (kind(path.back()) == ESlotType::Source) return false;
+    for (size_t i = 1; i + 1 < path.size(); ++i)
+        if (kind(path[i]) == ESlotType::Source) return true;
+    return false;
+}
+
+std::vector<TurnProbe::Path> AutoplayChoice::Ranked(const LevelControl& ctrl, const AutoplayCondition& condition, std::size_t count,
+                                                    std::size_t limit) {
     std::vector<TurnProbe::Path> paths = TurnProbe::LegalPaths(ctrl, kMaxTargets, limit);
-    std::optional<TurnProbe::Path> best;
-    AutoplayScore bestScore;
-    for (TurnProbe::Path& path : paths) {
-        const AutoplayScore score = Score(ctrl, path);
-        if (best && !Better(score, bestScore)) continue;  // the first found keeps a tie
-        bestScore = score;
-        best = std::move(path);
-    }
-    return best;
+    std::vector<std::pair<AutoplayScore, TurnProbe::Path>> scored;
+    scored.reserve(paths.size());
+    for (TurnProbe::Path& path : paths)
+        if (Meets(ctrl, path, condition)) scored.emplace_back(Score(ctrl, path), std::move(path));
+    auto middle = [](const TurnProbe::Path& p) {
+        const NodeIndex d = p.back() - NodeIndex{3, 3};
+        return d.x * d.x + d.y * d.y;
+    };
+    std::stable_sort(scored.begin(), scored.end(), [&](const auto& a, const auto& b) {
+        if (Better(a.first, b.first)) return true;
+        if (Better(b.first, a.first) || !condition.endNearMiddle) return false;
+        return middle(a.second) < middle(b.second);
+    });
+    std::vector<TurnProbe::Path> out;
+    for (size_t i = 0; i < scored.size() && out.size() < count; ++i) out.push_back(std::move(scored[i].second));
+    return out;
+}
+
+std::optional<TurnProbe::Path> AutoplayChoice::Choose(const LevelControl& ctrl, std::size_t limit, const AutoplayCondition& condition) {
+    std::vector<TurnProbe::Path> best = Ranked(ctrl, condition, 1, limit);
+    if (best.empty()) return std::nullopt;
+    return std::move(best.front());
 }
 
 }  // namespace GameLogic

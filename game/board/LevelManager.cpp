@@ -61,6 +61,9 @@ void LevelManager::SendLevelStart(int startId, std::string_view scene, std::stri
 bool LevelManager::LevelStart() {
     if (!_current) return false;
     CurLevelID = _current->CurLevelID();
+    const std::vector<Extend::Event::Callback<int>> listeners = OnLevelStart;  // a listener may add listeners
+    for (const auto& cb : listeners)
+        if (cb.Alive()) cb(CurLevelID);
     if (!_current->InitLevelData()) return false;
     _current->LevelStart();
     return true;

@@ -3,9 +3,11 @@
 // the one controller of the run, made over "/BoardRoot" at start-up.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "board/LevelControl.h"
 #include "engine/core/Ref.h"
+#include "framework/messaging/Callback.h"
 #include "framework/states/Singleton.h"
 
 namespace GameLogic {
@@ -23,6 +25,9 @@ public:
     LvCtrl_Normal* NormalControl() const { return _lvCtrlNormal.get(); }
     LevelControl* LvCtrl_Current() const { return _current; }
     int CurLevelID = 0;  // the level being played, copied from the stored current level at every start
+    // Every level start (first start, next, restart), with the level's id, before its layout is
+    // read and before anything of the level draws a random number (the run's seeds per level).
+    std::vector<Extend::Event::Callback<int>> OnLevelStart;
 
     // The board camera (the scene's main camera's, taken again when gone).
     GameLogic::BoardCamera* BoardCamera();

@@ -75,4 +75,13 @@ void TurnScript::SeedGenerators(uint32_t seed) {
     Extend::RandomTool::RandomHelper::SetSeedSource([seeds] { return static_cast<int32_t>((*seeds)()); });
 }
 
+void TurnScript::SeedGeneratorsAtLevelStarts(uint32_t seed) {
+    LevelManager::Instance().OnLevelStart.push_back(Extend::Event::Callback<int>([seed](int id) { SeedGenerators(LevelSeed(seed, id)); }));
+}
+
+uint32_t TurnScript::LevelSeed(uint32_t seed, int levelId) {
+    // Wraps in 32 bits; distinct for the 90 levels of one seed.
+    return seed * 1000u + static_cast<uint32_t>(levelId);
+}
+
 }  // namespace GameLogic

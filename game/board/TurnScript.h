@@ -19,6 +19,10 @@ public:
     // `--seed`: the engine's random numbers, the helpers' shared generator and the random seeds
     // of the helpers; the level's generator keeps its own seed.
     static void SeedGenerators(uint32_t seed);
+    // `--seed` at every level start: the same generators seeded anew from the seed and the level
+    // (LevelSeed), so what a level draws never depends on what ran before it.
+    static void SeedGeneratorsAtLevelStarts(uint32_t seed);
+    static uint32_t LevelSeed(uint32_t seed, int levelId);
 
     // The player may draw now (the drawing state is current).
     static bool IsDrawing(const LevelControl* ctrl);

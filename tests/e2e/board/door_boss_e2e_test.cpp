@@ -33,7 +33,8 @@ struct Case {
     const char* strikes;  // the log line of its finished attack
 };
 
-// The level is played by the autoplay command (it chooses as a player would, by the game's rules).
+// The level is played by the autoplay command (it chooses as a player would, by the game's rules);
+// seed 2: the levels are won (--seed seeds the generators again at the level start).
 std::string Script(const char*) { return "1 autoplay quit\n"; }
 
 TEST(DoorBossEndToEnd, TheBossWarnsStrikesAndBreaksItsDoorWhenBeaten) {
@@ -59,7 +60,7 @@ TEST(DoorBossEndToEnd, TheBossWarnsStrikesAndBreaksItsDoorWhenBeaten) {
         std::ofstream(input) << Script(c.turns);
         const auto report = dir.path() / "report.json";
         std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", std::to_string(c.frames),
-                                         "--data-dir", (dir.path() / "data").string(), "--level", std::to_string(c.level), "--seed", "7",
+                                         "--data-dir", (dir.path() / "data").string(), "--level", std::to_string(c.level), "--seed", "2",
                                          "--clock", "2026-01-01T10:00:00", "--input", input.string(), "--report", report.string()};
         // A screenshot every 30 frames from the first turns on: one of them shows the warnings.
         std::vector<std::filesystem::path> shots;

@@ -1,0 +1,404 @@
+#include "autoplay/Autoplayer.h"
+
+#include <algorithm>
+
+#include "board/ISourceDrop.h"
+#include "board/LevelControl.h"
+#include "board/LevelManager.h"
+#include "board/PState_Draw.h"
+#include "board/ScriptedDraw.h"
+#include "board/SelectionLine.h"
+#include "board/Slot.h"
+#include "board/TurnScript.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "framework/screens/UIManager.h"
+#include "framework/states/AppStates.h"
+#include "framework/states/GameState.h"
+#include "framework/states/MDebug.h"
+#include "progress/PlayerData.h"
+#include "screens/MessageBoxUI.h"
+#include "screens/SettingUI.h"
+#include "screens/SettlementUI.h"
+#include "screens/GameUI.h"
+#include "tutorial/GuideDataBase.h"
+#include "tutorial/GuideLineID.h"
+#include "tutorial/GuideLineManager.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/GuideUI.h"
+
+namespace Autoplay {
+
+namespace {
+
+using GameLogic::LevelControl;
+using GameLogic::LevelManager;
+using GameLogic::TurnScript;
+using T = engine::PlatformEvent::Type;
+using State = engine::InputScript::CommandState;
+
+LevelControl* Ctrl() { return LevelManager::Instance().LvCtrl_Current(); }
+
+bool InLevelState(const LevelControl* ctrl, GameLogic::ETrans_LvState state) {
+    return ctrl && ctrl->HasLevelState() && ctrl->CurLevelState() == state;
+}
+
+// What the player waits for before drawing: the line takes touches, nothing falls or flies.
+bool BoardIsStill(const LevelControl& ctrl) {
+    if (!GameLogic::TurnProbe::CanDraw()) return false;
+    const GameLogic::ISourceDrop* drops = ctrl.SourceDrop.get();
+    return !drops || (drops->IsDropComplete() && drops->IsCollectComplete());
+}
+
+engine::GameObject* Child(const char* screen, const char* child) {
+    UIManager& ui = UIManager::Instance();
+    if (!ui.IsTheUIShowing(screen)) return nullptr;
+    engine::GameObject* view = ui.GetView(screen);
+    engine::GameObject* object = view ? view->Find(child) : nullptr;
+    return object && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+std::string MessageBoxText() {
+    engine::GameObject* content = Child(MessageBoxUI::NAME, "BG/Content");
+    const auto* text = content ? content->GetComponent<engine::Text>() : nullptr;
+    return text ? text->GetText() : std::string();
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(AutoplayOptions options) : options_(std::move(options)) {}
+
+bool Autoplayer::Open(std::string* error) {
+    if (!table_.Open(options_.tableFile, error)) return false;
+    const std::string header = "# Recorded by --autoplay; replay without it: puzzlebattle " + options_.replayHint + " --input FILE\n";
+    return recorder_.Open(options_.recordFile, header, error);
+}
+
+void Autoplayer::Attach() {
+    LevelManager::Instance().OnLevelStart.push_back(
+        Extend::Event::Callback<int>([this](int id) { OnLevelStart(id); }).Under(life_.Life()));
+}
+
+void Autoplayer::OnLevelStart(int) {
+    PlayerData* player = PlayerData::Instance();
+    if (!player) return;
+    if (!guideWritten_) {
+        // As the test data's guide reset: the main-line guides are done and lead nowhere.
+        guideWritten_ = true;
+        player->SetCurMainLineGuideID(static_cast<int>(GuideLineID::End));
+        GuideLineManager::Instance().curGuideLineID = GuideLineID::End;
+        player->SaveSoon();
+    }
+    if (player->HP() != 3) player->ChangeHP(3 - player->HP());
+}
+
+void Autoplayer::Record(uint64_t frame, const std::vector<engine::PlatformEvent>& events) { recorder_.Record(frame, events); }
+
+bool Autoplayer::TapObject(engine::GameObject* object) {
+    if (!object || pendingUp_ || frame_ < nextTapFrame_) return false;
+    std::optional<engine::Vector2> p = engine::RectTransformUtility::ScreenCenterOf(*object);
+    if (!p) return false;
+    const float x = p->x, y = static_cast<float>(engine::Screen::Height()) - p->y;  // window pixels, y down
+    events_->push_back({T::PointerDown, x, y, 0});
+    pendingUp_ = engine::PlatformEvent{T::PointerUp, x, y, 0};
+    upFrame_ = frame_ + kTapFrames;
+    nextTapFrame_ = frame_ + kTapFrames + 1;
+    return true;
+}
+
+bool Autoplayer::Tap(const char* screen, const char* child) { return TapObject(Child(screen, child)); }
+
+bool Autoplayer::OverlayAsks() const {
+    UIManager& ui = UIManager::Instance();
+    if (!ui.IsTheUIShowing(GuideUI::NAME)) return false;
+    const auto* overlay = dynamic_cast<GuideUI*>(ui.GetUIByName(GuideUI::NAME));
+    // A dialogue without a mask that leaves drawing on waits for nothing (the fight goes on).
+    return overlay && (overlay->IsMaskShown() || (!overlay->DialogueText().empty() && !GameLogic::SelectionLine::Instance().IsActive()));
+}
+
+bool Autoplayer::TapOverlay() {
+    // The mask takes the tap; a dialogue without one closes on any touch (its bubble's).
+    return Tap(GuideUI::NAME, kMask) || Tap(GuideUI::NAME, kDialogue);
+}
+
+// The attack judges of the in-level tutorial, by script and step (the steps that wait on one). A
+// count judge says "enough, fight now" when the path reaches its count: a player who follows
+// the tip fights with exactly that many (level 1's gem then lies on the hero's road).
+GameLogic::AutoplayCondition Autoplayer::JudgeCondition() const {
+    const Guide::GuideDataBase* guide = GuideManager::Instance().CurGuide();
+    if (!guide || !guide->IsRunning()) return {};
+    struct Judge {
+        const char* script;
+        int step;
+        GameLogic::AutoplayCondition condition;
+    };
+    static const Judge kJudges[] = {{"GuideLv1", 5, {7, 7, false, true}}, {"GuideLv1", 10, {10, 10, false, true}}, {"GuideLv1", 16, {0, 0, true}}};
+    for (const Judge& j : kJudges)
+        if (guide->Name() == j.script && guide->CurrentStep() == j.step) return j.condition;
+    return {};
+}
+
+Path Autoplayer::LinePath() const {
+    Path path;
+    for (const GameLogic::Slot* s : GameLogic::SelectionLine::Instance().SlotList()) path.push_back(s->Index);
+    return path;
+}
+
+std::string Autoplayer::Cells(const Path& path, std::size_t from) const {
+    std::string text;
+    for (std::size_t i = from; i < path.size(); ++i)
+        text += (text.empty() ? "" : " ") + std::to_string(path[i].x) + "," + std::to_string(path[i].y);
+    return text;
+}
+
+void Autoplayer::Frame(uint64_t frame, std::vector<engine::PlatformEvent>& events) {
+    frame_ = frame;
+    events_ = &events;
+    if (pendingUp_ && frame >= upFrame_) {
+        events.push_back(*pendingUp_);
+        pendingUp_.reset();
+    }
+    ++phaseFrames_;
+    switch (phase_) {
+        case Phase::WaitLevel: {
+            LevelControl* ctrl = Ctrl();
+            const int want = options_.levels[levelIndex_];
+            if (GameState::CurStateName() == FightState::NAME && ctrl && ctrl->HasLevelState() && LevelManager::Instance().CurLevelID == want &&
+                !TurnScript::HasResult(ctrl) && (InLevelState(ctrl, GameLogic::ETrans_LvState::Start) || InLevelState(ctrl, GameLogic::ETrans_LvState::Play))) {
+                phase_ = Phase::Play;
+                phaseFrames_ = 0;
+                steps_ = 0;
+                lastRound_ = 0;
+                roundFrames_ = 0;
+                candidateRound_ = -1;
+                turn_ = Turn::Idle;
+                return;
+            }
+            // A level that cannot start sends the game back to the menu.
+            if (phaseFrames_ > 120 && GameState::CurStateName() == MenuState::NAME) {
+                MDebug::LogError("autoplay: level " + std::to_string(want) + " did not start");
+                pendingResult_ = "failed";
+                EndLevel("failed");
+            }
+            return;
+        }
+        case Phase::Play: return PlayFrame();
+        case Phase::Leave: return LeaveFrame();
+        case Phase::Result: return ResultFrame();
+        case Phase::Home:
+            // Back on the menu: the level start, as --level starts a level.
+            if (GameState::CurStateName() == MenuState::NAME && phaseFrames_ > 30) {
+                StartNext();
+            } else if (GameState::CurStateName() != MenuState::NAME && phaseFrames_ % kRetapFrames == 0) {
+                Tap(SettlementUI::NAME, kHome);
+            }
+            return;
+        case Phase::Done:
+            if (quitIn_ > 0 && --quitIn_ == 0) events.push_back({T::Quit});
+            return;
+    }
+}
+
+void Autoplayer::PlayFrame() {
+    LevelControl* ctrl = Ctrl();
+    if (!ctrl || !ctrl->HasLevelState()) return;
+    if (ctrl->RoundNum != lastRound_) {
+        lastRound_ = ctrl->RoundNum;
+        roundFrames_ = 0;
+    }
+    if (TurnScript::HasResult(ctrl)) {
+        EndLevel(ctrl->CurLevelState() == GameLogic::ETrans_LvState::Success ? "success" : "failed");
+        return;
+    }
+    if (OverlayAsks()) {
+        // A tutorial dialogue or tip: the tap it asks for, on its mask.
+        if (phaseFrames_ % 6 == 0) TapOverlay();
+        return;
+    }
+    if (InLevelState(ctrl, GameLogic::ETrans_LvState::Start)) {
+        if (phaseFrames_ % 30 == 1) Tap(GameUI::NAME, kBanner);
+        return;
+    }
+    if (!InLevelState(ctrl, GameLogic::ETrans_LvState::Play)) return;
+    if (++roundFrames_ > kStallFrames) {
+        MDebug::LogWarning("autoplay: level " + std::to_string(LevelManager::Instance().CurLevelID) + " round " +
+                           std::to_string(ctrl->RoundNum) + " is stuck; leaving it");
+        phase_ = Phase::Leave;
+        phaseFrames_ = 0;
+        return;
+    }
+    TurnFrame();
+}
+
+void Autoplayer::TurnFrame() {
+    LevelControl& ctrl = *Ctrl();
+    const bool drawing = TurnScript::IsDrawing(&ctrl);
+    switch (turn_) {
+        case Turn::Idle: {
+            if (!drawing) {
+                still_ = 0;
+                return;
+            }
+            if (ctrl.RoundNum > options_.maxRounds) {
+                phase_ = Phase::Leave;
+                phaseFrames_ = 0;
+                return;
+            }
+            still_ = BoardIsStill(ctrl) ? still_ + 1 : 0;
+            if (still_ < 2) return;
+            still_ = 0;
+            if (candidateRound_ != ctrl.RoundNum) {
+                candidateRound_ = ctrl.RoundNum;
+                candidates_ = GameLogic::AutoplayChoice::Ranked(ctrl, JudgeCondition(), kCandidates);
+                candidate_ = 0;
+            }
+            if (candidate_ >= candidates_.size()) {
+                // No path (or every one refused): the fight button alone asks to skip the round.
+                if (candidates_.empty()) MDebug::Log("autoplay: round " + std::to_string(ctrl.RoundNum) + " has no path, asks to skip it");
+                if (LinePath().size() > 1) {
+                    drawCells_ = Cells(Path{LinePath().front()}, 0);  // a tap on the hero cuts the line back
+                    drawRunning_ = true;
+                    turn_ = Turn::Drawing;
+                    return;
+                }
+                if (Tap(GameUI::NAME, kFight)) {
+                    turn_ = Turn::Skipping;
+                    phaseFrames_ = 0;
+                }
+                return;
+            }
+            const Path& path = candidates_[candidate_];
+            MDebug::Log("autoplay: round " + std::to_string(ctrl.RoundNum) + " draws " + Cells(path, 0));
+            drawsThisCandidate_ = 0;
+            drawRunning_ = false;
+            turn_ = Turn::Drawing;
+            phaseFrames_ = 0;
+            [[fallthrough]];
+        }
+        case Turn::Drawing: {
+            if (!drawing) {
+                turn_ = Turn::Idle;
+                return;
+            }
+            if (drawRunning_) {
+                if (GameLogic::ScriptedDraw::Run(drawCells_) == State::Done) drawRunning_ = false;
+                return;
+            }
+            const bool skipping = candidate_ >= candidates_.size();
+            const Path target = skipping ? Path{LinePath().front()} : candidates_[candidate_];
+            const Path line = LinePath();
+            if (line == target || (skipping && line.size() <= 1)) {
+                if (Tap(GameUI::NAME, kFight)) {
+                    turn_ = skipping ? Turn::Skipping : Turn::Fought;
+                    phaseFrames_ = 0;
+                }
+                return;
+            }
+            if (!GameLogic::TurnProbe::CanDraw()) return;  // frozen by a tip: the overlay's tap comes first
+            if (++drawsThisCandidate_ > 6) {
+                MDebug::LogWarning("autoplay: the path " + Cells(target, 0) + " does not join; the next one");
+                ++candidate_;
+                turn_ = Turn::Idle;
+                still_ = 2;
+                return;
+            }
+            // Go on from the last point when the line so far is the path's beginning.
+            const bool prefix = line.size() > 1 && line.size() < target.size() && std::equal(line.begin(), line.end(), target.begin());
+            drawCells_ = Cells(target, prefix ? line.size() - 1 : 0);
+            drawRunning_ = true;
+            if (GameLogic::ScriptedDraw::Run(drawCells_) == State::Done) drawRunning_ = false;
+            return;
+        }
+        case Turn::Fought:
+            if (!drawing) {
+                steps_ += static_cast<int>(candidates_[candidate_].size()) - 1;
+                turn_ = Turn::Idle;
+            } else if (phaseFrames_ > 60) {
+                // The fight was refused (a tutorial judge): the next candidate.
+                ++candidate_;
+                turn_ = Turn::Idle;
+                still_ = 2;
+            }
+            return;
+        case Turn::Skipping:
+            if (!drawing) {
+                turn_ = Turn::Idle;
+                return;
+            }
+            if (MessageBoxText() == GameLogic::PState_Draw::kSkipRoundText) {
+                Tap(MessageBoxUI::NAME, kYes);
+            } else if (!MessageBoxText().empty() && phaseFrames_ % kRetapFrames == 0) {
+                Tap(MessageBoxUI::NAME, kYes);  // a box that offers no skip: closed; the stall guard ends the level
+            }
+            return;
+    }
+}
+
+void Autoplayer::LeaveFrame() {
+    LevelControl* ctrl = Ctrl();
+    if (TurnScript::HasResult(ctrl)) {
+        EndLevel(ctrl->CurLevelState() == GameLogic::ETrans_LvState::Success ? "success" : "failed");
+        return;
+    }
+    if (GameState::CurStateName() == MenuState::NAME) {
+        EndLevel("timeout");
+        return;
+    }
+    if (phaseFrames_ % kRetapFrames != 1) return;
+    if (UIManager::Instance().IsTheUIShowing(SettingUI::NAME)) Tap(SettingUI::NAME, kQuit);
+    else if (OverlayAsks()) TapOverlay();
+    else Tap(GameUI::NAME, kSetting);
+}
+
+void Autoplayer::EndLevel(const std::string& result) {
+    PlayerData* player = PlayerData::Instance();
+    AutoplayRow row;
+    row.level = options_.levels[levelIndex_];
+    row.rounds = lastRound_;  // the level's own count is gone once it is left
+    row.hearts = player ? player->HP() : 0;
+    row.steps = steps_;
+    row.result = result;
+    if (phase_ == Phase::WaitLevel) row.rounds = 0, row.steps = 0;
+    table_.Add(row);
+    phaseFrames_ = 0;
+    const bool last = levelIndex_ + 1 >= options_.levels.size();
+    if (last) {
+        phase_ = Phase::Done;
+        quitIn_ = 30;
+        return;
+    }
+    if (result == "success") phase_ = Phase::Result;
+    else if (GameState::CurStateName() == MenuState::NAME) StartNext();
+    else phase_ = Phase::Home;
+}
+
+void Autoplayer::ResultFrame() {
+    // The settlement's next button, until the next level has started.
+    LevelControl* ctrl = Ctrl();
+    const int next = options_.levels[levelIndex_ + 1];
+    if (ctrl && !TurnScript::HasResult(ctrl) && LevelManager::Instance().CurLevelID == next) {
+        ++levelIndex_;
+        phase_ = Phase::WaitLevel;
+        phaseFrames_ = 0;
+        return;
+    }
+    if (GameState::CurStateName() == MenuState::NAME) {
+        // The next level did not start (no layout): its row says so.
+        ++levelIndex_;
+        phase_ = Phase::WaitLevel;
+        phaseFrames_ = 0;
+        return;
+    }
+    if (phaseFrames_ % kRetapFrames == 0) Tap(SettlementUI::NAME, kNext);
+}
+
+void Autoplayer::StartNext() {
+    ++levelIndex_;
+    phase_ = Phase::WaitLevel;
+    phaseFrames_ = 0;
+    LevelManager::Instance().SetLevelIDToStartLevel(GameLogic::ELevelMode::Normal, options_.levels[levelIndex_]);
+}
+
+}  // namespace Autoplay

@@ -1,0 +1,128 @@
+#pragma once
+// The autoplayer: plays levels as a player would, for tests and balancing. It is a user of the
+// game, like a test: it reads what a player sees (the board, the path, the level's state, the
+// screens, the tutorial's overlay) and acts only through the doors of the input script (taps at
+// the centres of screen objects, `draw` touches at slot centres); nothing in the game knows it.
+//
+// A sweep plays --level N or --levels A-B in one run: the first level starts as --level starts
+// it; after a win the settlement's next button starts the next, after a loss or a timeout the
+// home button and then the level start. In a level: the banner, then in each player turn (once
+// the board is still) the best path of AutoplayChoice that a waiting tutorial judge accepts,
+// drawn and fought with the fight button; a refused fight tries the next candidate; no path: the
+// fight button alone and the skip box's "确定". Tutorial dialogues get a tap on the overlay's mask.
+// A level not won in `maxRounds` rounds is left through the settings screen's quit ("timeout").
+//
+// Its only writes into the game: guide progress End before the first level and 3 hearts at each
+// level start (both at LevelManager's level start, before the level draws).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/AutoplayTable.h"
+#include "autoplay/InputRecorder.h"
+#include "board/AutoplayChoice.h"
+#include "board/TurnProbe.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Autoplay {
+
+struct AutoplayOptions {
+    std::vector<int> levels;  // in play order
+    int maxRounds = 100;
+    std::string tableFile;
+    std::string recordFile;
+    std::string replayHint;  // the flags a recording replays with, for its header
+};
+
+using Path = GameLogic::TurnProbe::Path;
+
+class Autoplayer {
+public:
+    // Paths of the objects it taps, under each screen's view.
+    static constexpr const char* kBanner = "LevelNameBG";                // GameUI
+    static constexpr const char* kFight = "Content/SelectTip/Fight";     // GameUI
+    static constexpr const char* kSetting = "Content/GoalGroup/Setting"; // GameUI
+    static constexpr const char* kQuit = "Bg/Quit";                      // SettingUI
+    static constexpr const char* kNext = "Content/Success/BtnSuccess/BtnSuccess/Next";  // SettlementUI
+    static constexpr const char* kHome = "Content/Failed/Btn/HomeFail";                 // SettlementUI
+    static constexpr const char* kMask = "Mask";                         // GuideUI
+    static constexpr const char* kDialogue = "DialogueRoot";             // GuideUI
+    static constexpr const char* kYes = "BG/Btn/Yes";                    // MessageBoxUI
+    // Candidates tried in a turn when the fight is refused.
+    static constexpr std::size_t kCandidates = 8;
+    // Frames a tap's finger stays down; frames between two taps on the same thing.
+    static constexpr int kTapFrames = 2, kRetapFrames = 20;
+    // Frames of a level without a new round before it is left as a timeout (a stuck turn).
+    static constexpr int kStallFrames = 6000;
+
+    explicit Autoplayer(AutoplayOptions options);
+    // The table and the recording; false with `error` when either cannot be written.
+    bool Open(std::string* error);
+    // After the game started: listens to the level starts.
+    void Attach();
+
+    // Once per frame before the game takes its events: this frame's taps go into `events`,
+    // draws into the scripted draw's queue. At the end it adds the quit.
+    void Frame(uint64_t frame, std::vector<engine::PlatformEvent>& events);
+    // The frame's events as the game takes them (for --record-input).
+    void Record(uint64_t frame, const std::vector<engine::PlatformEvent>& events);
+
+    bool Finished() const { return phase_ == Phase::Done; }
+    bool AllSucceeded() const { return table_.AllSucceeded() && table_.Rows().size() == options_.levels.size(); }
+    const AutoplayTable& Table() const { return table_; }
+    nlohmann::json Report() const { return table_.Report(); }
+
+private:
+    enum class Phase { WaitLevel, Play, Leave, Result, Home, Done };
+    enum class Turn { Idle, Drawing, Fought, Skipping };
+
+    void OnLevelStart(int levelId);
+    void PlayFrame();
+    void TurnFrame();
+    void LeaveFrame();
+    void ResultFrame();
+    void EndLevel(const std::string& result);
+    void StartNext();
+    // A tap at the centre of `child` under the screen's view, when it shows and no tap is in flight.
+    bool Tap(const char* screen, const char* child);
+    bool TapObject(engine::GameObject* object);
+    bool OverlayAsks() const;
+    bool TapOverlay();
+    GameLogic::AutoplayCondition JudgeCondition() const;
+    Path LinePath() const;
+    std::string Cells(const Path& path, std::size_t from) const;
+
+    AutoplayOptions options_;
+    AutoplayTable table_;
+    InputRecorder recorder_;
+    engine::Lifetime life_;
+    Phase phase_ = Phase::WaitLevel;
+    Turn turn_ = Turn::Idle;
+    std::size_t levelIndex_ = 0;
+    bool guideWritten_ = false;
+    uint64_t frame_ = 0;
+    std::vector<engine::PlatformEvent>* events_ = nullptr;
+    // The tap in flight: its release and the frame after which the next tap may go.
+    std::optional<engine::PlatformEvent> pendingUp_;
+    uint64_t upFrame_ = 0, nextTapFrame_ = 0;
+    int phaseFrames_ = 0;  // frames in the current phase or turn step
+    int still_ = 0;
+    int steps_ = 0;
+    int lastRound_ = 0, roundFrames_ = 0;
+    int candidateRound_ = -1;
+    std::vector<Path> candidates_;
+    std::size_t candidate_ = 0;
+    bool drawRunning_ = false;
+    int drawsThisCandidate_ = 0;
+    std::string drawCells_;
+    std::string pendingResult_;
+    int quitIn_ = -1;
+};
+
+}  // namespace Autoplay
