@@ -39,6 +39,14 @@ double Ms(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
+// FrameTimes' median and p99 counters in microseconds.
+void MicrosecondCounters(benchmark::State& state) {
+    state.counters["median_us"] = state.counters["median_ms"] * 1000.0;
+    state.counters["p99_us"] = state.counters["p99_ms"] * 1000.0;
+    state.counters.erase("median_ms");
+    state.counters.erase("p99_ms");
+}
+
 // The path's animator of the level (on "/SelectionLine"), given the 30 points; one frame's arrow
 // layout per iteration after a warm-up that fills the arrow pool. Counters: per-frame median and
 // p99 (ms), arrows laid out, allocations per frame over the timed frames.
@@ -65,10 +73,7 @@ void BM_PathArrowsStep30Points(benchmark::State& state) {
     state.counters["path_length"] = animator->GetPathLength();
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     bench::FrameTimes(state, std::move(ms));
-    state.counters["median_us"] = state.counters["median_ms"] * 1000.0;
-    state.counters["p99_us"] = state.counters["p99_ms"] * 1000.0;
-    state.counters.erase("median_ms");
-    state.counters.erase("p99_ms");
+    MicrosecondCounters(state);
     animator->Clear();
 }
 BENCHMARK(BM_PathArrowsStep30Points)->Iterations(20000)->Unit(benchmark::kMicrosecond);
@@ -132,11 +137,8 @@ void BM_TenDebrisBurstsFrame(benchmark::State& state) {
     state.counters["burst_frame_p99_us"] = state.counters["p99_ms"] * 1000.0;
     state.counters["burst_frame_median_us"] = state.counters["median_ms"] * 1000.0;
     bench::FrameTimes(state, all);
-    state.counters["median_us"] = state.counters["median_ms"] * 1000.0;
-    state.counters["p99_us"] = state.counters["p99_ms"] * 1000.0;
+    MicrosecondCounters(state);
     state.counters["first_burst_frame_us"] = firstMs * 1000.0;
-    state.counters.erase("median_ms");
-    state.counters.erase("p99_ms");
     state.counters["fragments"] = static_cast<double>(fragments);
 }
 BENCHMARK(BM_TenDebrisBurstsFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
@@ -160,10 +162,7 @@ void BM_TenDebrisBurstsAtOnce(benchmark::State& state) {
         ++n;
     }
     bench::FrameTimes(state, std::move(ms));
-    state.counters["median_us"] = state.counters["median_ms"] * 1000.0;
-    state.counters["p99_us"] = state.counters["p99_ms"] * 1000.0;
-    state.counters.erase("median_ms");
-    state.counters.erase("p99_ms");
+    MicrosecondCounters(state);
 }
 BENCHMARK(BM_TenDebrisBurstsAtOnce)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
