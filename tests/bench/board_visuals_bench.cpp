@@ -94,6 +94,11 @@ std::vector<GameLogic::HitEffectSimulator*> TenStoneSimulators() {
 
 const engine::Vector2 kBurstDirs[] = {{1, 0}, {-1, 1}, {0, -1}, {0, 0}};
 
+// Each simulator bursts, toward the directions turned on by `shift`.
+void BurstAll(const std::vector<GameLogic::HitEffectSimulator*>& sims, std::size_t shift) {
+    for (std::size_t i = 0; i < sims.size(); ++i) sims[i]->ShowHitEffect(kBurstDirs[(i + shift) % 4]);
+}
+
 // Every fragment of the simulators one step on.
 void StepFragments(const std::vector<GameLogic::HitEffectSimulator*>& sims) {
     for (GameLogic::HitEffectSimulator* sim : sims)
@@ -114,7 +119,7 @@ void BM_TenDebrisBurstsFrame(benchmark::State& state) {
     const std::vector<GameLogic::HitEffectSimulator*> sims = TenStoneSimulators();
     if (sims.empty()) return state.SkipWithError("\"Eff_Stone\" has no debris simulator");
     const auto first = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < sims.size(); ++i) sims[i]->ShowHitEffect(kBurstDirs[i % 4]);
+    BurstAll(sims, 0);
     StepFragments(sims);
     const double firstMs = Ms(first);
     for (int i = 1; i < 60; ++i) StepFragments(sims);
@@ -124,8 +129,7 @@ void BM_TenDebrisBurstsFrame(benchmark::State& state) {
     for (auto _ : state) {
         const bool burst = frame % 60 == 0;
         const auto t0 = std::chrono::steady_clock::now();
-        if (burst)
-            for (std::size_t i = 0; i < sims.size(); ++i) sims[i]->ShowHitEffect(kBurstDirs[(i + static_cast<std::size_t>(frame / 60)) % 4]);
+        if (burst) BurstAll(sims, static_cast<std::size_t>(frame / 60));
         StepFragments(sims);
         const double ms = Ms(t0);
         all.push_back(ms);
@@ -151,12 +155,12 @@ void BM_TenDebrisBurstsAtOnce(benchmark::State& state) {
     run.scene.Tick(1.0 / 60);
     const std::vector<GameLogic::HitEffectSimulator*> sims = TenStoneSimulators();
     if (sims.empty()) return state.SkipWithError("\"Eff_Stone\" has no debris simulator");
-    for (std::size_t i = 0; i < sims.size(); ++i) sims[i]->ShowHitEffect(kBurstDirs[i % 4]);
+    BurstAll(sims, 0);
     std::vector<double> ms;
     std::size_t n = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        for (std::size_t i = 0; i < sims.size(); ++i) sims[i]->ShowHitEffect(kBurstDirs[(i + n) % 4]);
+        BurstAll(sims, n);
         StepFragments(sims);
         ms.push_back(Ms(t0));
         ++n;
