@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
         ++frame;
         events.clear();
         platform->PollEvents(events);
+        bool scriptedText = false;  // a `text` line ran this frame
         if (script)
             for (const ScriptedEvent& se : script->Take(frame, GameLogic::TurnScript::Run)) {
                 if (se.message) {
@@ -157,8 +158,7 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 PlatformEvent e = se.event;
-                if (e.type == PlatformEvent::Type::TextInput && !Input::TextEntry())
-                    Log::Warning("input script: text at frame " + std::to_string(frame) + " with no text field focused");
+                scriptedText |= e.type == PlatformEvent::Type::TextInput;
                 if (!se.objectPath.empty() && !GameEntry::ScreenPointOf(scene, se.objectPath, e.x, e.y)) {
                     Log::Warning("input script: no object at " + se.objectPath + " to touch at frame " + std::to_string(frame));
                     continue;
@@ -218,6 +218,9 @@ int main(int argc, char** argv) {
             return Fail(6, std::string("stopped: ") + e.what());
         }
         if (cl.clock) steppedClock.Advance(dt);
+        // Typed text goes to the field focused in this frame's tick (a tap of the same frame counts).
+        if (scriptedText && !Input::TextEntry())
+            Log::Warning("input script: text at frame " + std::to_string(frame) + " with no text field focused");
         platform->SetTextInput(Input::TextEntry());  // a text field took or left the focus
 
         for (const Screenshot& s : cl.screenshots)

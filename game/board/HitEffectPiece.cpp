@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/helpers/CommonFunction.h"
 
@@ -61,10 +60,11 @@ float HitEffectPiece::NextFloat(float a, float b) {
 }
 
 void HitEffectPiece::SetLayer(const char* layer) {
-    if (engine::SpriteRenderer* r = _spriteRenderer.Get()) r->SetSortingLayerName(layer);
+    if (engine::SpriteRenderer* r = _spriteRenderer.Get())
+        if (r->SortingLayerName() != layer) r->SetSortingLayerName(layer);
 }
 
-void HitEffectPiece::AddVelocity(const std::string& sprite, const HitDirInfo& row, engine::Vector3 velocity, int jumpCount) {
+void HitEffectPiece::AddVelocity(const std::shared_ptr<engine::Sprite>* sprite, const HitDirInfo& row, engine::Vector3 velocity, int jumpCount) {
     HitEffectSimulator* sim = _effectSimulator.Get();
     if (!sim) return;
     _fadeElapsed = -1.0f;
@@ -76,7 +76,7 @@ void HitEffectPiece::AddVelocity(const std::string& sprite, const HitDirInfo& ro
     t.SetLocalScale({_initScale, _initScale, 1.0f});
     if (!_spriteRenderer.Get()) _spriteRenderer = GetGameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
     if (engine::SpriteRenderer* r = _spriteRenderer.Get()) {
-        if (!sprite.empty()) r->SetSprite(engine::RenderComponents::ResolveSprite(sprite));
+        if (sprite) r->SetSprite(*sprite);
         engine::Color c = r->GetColor();
         r->SetColor({c.r, c.g, c.b, 1.0f});
     }

@@ -2,6 +2,7 @@
 // One fragment of a debris burst: launched by its simulator, it flies under gravity, bounces off
 // the floor (its jump count) and the border's walls, spins once per frame, then fades out or
 // shrinks away over its life. Ticks itself while it moves.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 #include "engine/math/Vector.h"
 
 namespace engine {
+class Sprite;
 class SpriteRenderer;
 class TemplateFields;
 }
@@ -35,8 +37,9 @@ public:
     float FadeDelay = 0.2f;
 
     void SetSimulator(HitEffectSimulator* simulator);
-    // Launches the fragment from its simulator's position.
-    void AddVelocity(const std::string& sprite, const HitDirInfo& row, engine::Vector3 velocity, int jumpCount);
+    // Launches the fragment from its simulator's position, showing `sprite` (nullptr keeps the
+    // sprite it has; a null sprite shows none).
+    void AddVelocity(const std::shared_ptr<engine::Sprite>* sprite, const HitDirInfo& row, engine::Vector3 velocity, int jumpCount);
     // One frame (Update calls it with the frame time).
     void Step(float deltaTime);
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderComponents.h"
 #include "framework/helpers/CommonFunction.h"
 #include "framework/states/MDebug.h"
 
@@ -150,13 +151,28 @@ void HitEffectSimulator::ShowHitEffect(engine::Vector2 direction) {
     ShowEffect(_hitRandomDirs, *row);
 }
 
+const std::vector<std::shared_ptr<engine::Sprite>>& HitEffectSimulator::PieceSprites() {
+    if (_pieceSpriteNames != PieceList) {
+        _pieceSpriteNames = PieceList;
+        _pieceSprites.clear();
+        for (const std::string& name : PieceList) _pieceSprites.push_back(engine::RenderComponents::ResolveSprite(name));
+    }
+    return _pieceSprites;
+}
+
 void HitEffectSimulator::ShowEffect(const std::vector<engine::Vector2>& dirs, const HitDirInfo& row) {
     const int count = std::min(PieceCount, static_cast<int>(_itemList.size()));
+    const std::vector<std::shared_ptr<engine::Sprite>>& sprites = PieceSprites();
     for (int i = 0; i < count; ++i) {
         const float speed = CommonFunction::NextFloat(*_random, row.SpeedRange.x, row.SpeedRange.y);
         const int jumps = GetJumpCount();
         const engine::Vector2 d = dirs[static_cast<size_t>(i) % dirs.size()];
-        const std::string sprite = PieceList.empty() ? std::string() : PieceList[static_cast<size_t>(_random->Next(0, static_cast<int>(PieceList.size())))];
+        // An empty name keeps the fragment's sprite, as no name does.
+        const std::shared_ptr<engine::Sprite>* sprite = nullptr;
+        if (!sprites.empty()) {
+            const auto pick = static_cast<size_t>(_random->Next(0, static_cast<int>(sprites.size())));
+            if (!_pieceSpriteNames[pick].empty()) sprite = &sprites[pick];
+        }
         if (HitEffectPiece* piece = _itemList[static_cast<size_t>(i)].Get()) piece->AddVelocity(sprite, row, {d.x * speed, d.y * speed, 0.0f}, jumps);
     }
 }

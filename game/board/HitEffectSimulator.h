@@ -17,6 +17,7 @@
 #include "framework/helpers/GameRandom.h"
 
 namespace engine {
+class Sprite;
 class TemplateFields;
 }
 
@@ -90,7 +91,12 @@ private:
     void EnsureReady();
     void ShowEffect(const std::vector<engine::Vector2>& dirs, const HitDirInfo& row);
 
+    // The sprites of PieceList, resolved once for the names they were resolved from.
+    const std::vector<std::shared_ptr<engine::Sprite>>& PieceSprites();
+
     std::unique_ptr<GameRandom> _random;
+    std::vector<std::string> _pieceSpriteNames;
+    std::vector<std::shared_ptr<engine::Sprite>> _pieceSprites;
     std::vector<engine::Vector2> _angleRange;
     std::vector<engine::Ref<HitEffectPiece>> _itemList;
     std::vector<engine::Vector2> _hitRandomDirs;

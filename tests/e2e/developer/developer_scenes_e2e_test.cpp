@@ -51,6 +51,8 @@ TEST(DeveloperScenesE2eTest, ScenesRunCleanAndTheirButtonsAct) {
           {"UnloadScene is not supported by this engine: Assets/ABResource/Scene/Level1", 1}}},
         {"demo2", 60, "5 tap-object /UIRoot/MiddleCanvas/Demo2/InsUIAsync\n30 tap-object /UIRoot/MiddleCanvas/Demo2/DelTemp\n",
          {{"demo2: TestUI2 instanced", 1}, {"demo2: temporary assets released", 1}}},
+        // Typed text with no field focused: no one takes it, the run says so.
+        {"test-data", 30, "5 text 12\n", {{"input script: text at frame 5 with no text field focused", 1}}},
         {"samples", 30, "",
          {{"config sample: ConstStringData loaded, row 1 found", 1},
           {"value test: a == b false, a < b false, a > b true, b true", 1},

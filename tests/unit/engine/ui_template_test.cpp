@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -37,6 +38,11 @@ TEST(UiTemplateTest, ScreenTemplateBuildsWidgetsWithTheirFieldsAndReferences) {
         {"name": "Tog", "rectTransform": {},
          "components": [{"type": "Toggle", "fields": {"isOn": true, "graphic": {"$ref": "Tog/Mark", "component": "Image"}}}],
          "children": [{"name": "Mark", "rectTransform": {}, "components": [{"type": "Image", "fields": {"sprite": "missing"}}]}]},
+        {"name": "Field", "rectTransform": {},
+         "components": [{"type": "Image"},
+                        {"type": "InputField", "fields": {"textComponent": {"$ref": "Field/Text", "component": "Text"},
+                                                          "characterLimit": 4, "text": "12345"}}],
+         "children": [{"name": "Text", "rectTransform": {}, "components": [{"type": "Text"}]}]},
         {"name": "Scroll", "rectTransform": {},
          "components": [{"type": "ScrollRect", "fields": {"content": {"$ref": "Scroll/Content", "component": "RectTransform"},
                                                           "horizontal": false, "movementType": 2}}],
@@ -68,6 +74,10 @@ TEST(UiTemplateTest, ScreenTemplateBuildsWidgetsWithTheirFieldsAndReferences) {
     auto* toggle = root->Find("Tog")->GetComponent<Toggle>();
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_EQ(toggle->graphic.Get(), root->Find("Tog/Mark")->GetComponent<Image>());
+    auto* field = root->Find("Field")->GetComponent<InputField>();
+    EXPECT_EQ(field->textComponent.Get(), root->Find("Field/Text")->GetComponent<Text>());
+    EXPECT_EQ(field->characterLimit, 4);
+    EXPECT_EQ(field->GetText(), "1234") << "cut to the limit";
     auto* scroll = root->Find("Scroll")->GetComponent<ScrollRect>();
     EXPECT_EQ(scroll->content.Get(), root->Find("Scroll/Content")->GetTransform());
     EXPECT_FALSE(scroll->horizontal);
