@@ -190,6 +190,19 @@ public:
         }
         return std::nullopt;
     }
+    // Waits until the game has run at least `frames` more frames (its screenshots are the clock:
+    // a busy machine runs fewer frames a second, and touches are taken frame by frame); the
+    // newest frame, or nothing when the game stopped first.
+    std::optional<int> Frames(int frames, test::ChildProcess& game) {
+        std::optional<int> at = WaitFor([](const test::Screenshot&) { return true; }, 30s, game);  // the newest frame now
+        if (!at) return std::nullopt;
+        const int until = *at + frames;
+        while (*at < until) {
+            at = WaitFor([](const test::Screenshot&) { return true; }, 30s, game);
+            if (!at) return std::nullopt;
+        }
+        return at;
+    }
     std::filesystem::path File(int frame) const { return dir_ / Name(frame); }
 
 private:
@@ -279,28 +292,32 @@ TEST(DesktopWindow, PointerEventsTapFromTheMenuThroughTheMapIntoLevelThreeDrawAn
         },
         20s, game);
     ASSERT_TRUE(level) << "the play button did not start the level: " << err();
-    std::this_thread::sleep_for(1500ms);  // the banner comes in
-    tap(touches->banner);
-
-    // The board filled: the hero on its cell, a piece on each cell of the path.
-    const auto filled = shot.WaitFor(
-        [&](const test::Screenshot& s) {
-            if (s.Around(touches->cells[0].x, touches->cells[0].y, 8, kHero) < 60) return false;
-            for (size_t i = 1; i < touches->cells.size(); ++i)
-                if (s.Around(touches->cells[i].x, touches->cells[i].y, 6, kBoard, 10) > 20) return false;
-            return true;
-        },
-        20s, game);
+    // The banner's tap starts the first round: the hero on its cell, a piece on each cell of the
+    // path. The banner comes in first; on a slow machine a tap may come before it takes taps.
+    const auto boardFilled = [&](const test::Screenshot& s) {
+        if (s.Around(touches->cells[0].x, touches->cells[0].y, 8, kHero) < 60) return false;
+        for (size_t i = 1; i < touches->cells.size(); ++i)
+            if (s.Around(touches->cells[i].x, touches->cells[i].y, 6, kBoard, 10) > 20) return false;
+        return true;
+    };
+    std::optional<int> filled;
+    for (int attempt = 0; attempt < 4 && !filled; ++attempt) {
+        ASSERT_TRUE(shot.Frames(60, game));
+        tap(touches->banner);
+        filled = shot.WaitFor(boardFilled, 8s, game);
+    }
     ASSERT_TRUE(filled) << "the banner's tap did not start the first round: " << err();
-    std::this_thread::sleep_for(1000ms);  // everything landed, the turn takes touches
+    ASSERT_TRUE(shot.Frames(60, game));  // everything landed, the turn takes touches
 
-    // The path: press on the hero, move through each cell, release. The fight button lights.
-    std::string drag = "mousemove --window " + window + " " + std::to_string(touches->cells[0].x) + " " + std::to_string(touches->cells[0].y) +
-                       " mousedown 1 sleep 0.15";
-    for (size_t i = 1; i < touches->cells.size(); ++i)
-        drag += " mousemove --window " + window + " " + std::to_string(touches->cells[i].x) + " " + std::to_string(touches->cells[i].y) + " sleep 0.15";
-    drag += " mouseup 1";
-    Xdo(display.Name(), drag);
+    // The path: press on the hero, move through each cell, release, each a few frames apart.
+    const auto at = [&](Point p) { return " " + std::to_string(p.x) + " " + std::to_string(p.y); };
+    Xdo(display.Name(), "mousemove --window " + window + at(touches->cells[0]) + " mousedown 1");
+    ASSERT_TRUE(shot.Frames(10, game));
+    for (size_t i = 1; i < touches->cells.size(); ++i) {
+        Xdo(display.Name(), "mousemove --window " + window + at(touches->cells[i]));
+        ASSERT_TRUE(shot.Frames(10, game));
+    }
+    Xdo(display.Name(), "mouseup 1");
     const auto drawn =
         shot.WaitFor([&](const test::Screenshot& s) { return s.Around(touches->fight.x, touches->fight.y, 25, kFightLit) > 800; }, 10s, game);
     ASSERT_TRUE(drawn) << "the drag drew no path (" << PathText(*touches) << "): " << err();
@@ -310,8 +327,7 @@ TEST(DesktopWindow, PointerEventsTapFromTheMenuThroughTheMapIntoLevelThreeDrawAn
     const auto fought =
         shot.WaitFor([&](const test::Screenshot& s) { return s.Around(touches->fight.x, touches->fight.y, 25, kFightIdle) > 800; }, 10s, game);
     ASSERT_TRUE(fought) << "the fight button was not taken: " << err();
-    std::this_thread::sleep_for(5000ms);
-    const auto after = shot.WaitFor([](const test::Screenshot&) { return true; }, 5s, game);
+    const auto after = shot.Frames(300, game);
     ASSERT_TRUE(after);
 
     // Closed the way a desktop closes it (SDL turns the signal into its quit event): the report.
