@@ -3,6 +3,10 @@
 // round state "Boss", where door bosses and elites take their turns) and the whole level.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -18,6 +22,19 @@ double Ms(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
+// This thread's CPU time (ms): a frame's own work, without the time the shared machine gave to
+// other processes while the frame ran.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double P99(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[std::min(v.size() - 1, v.size() * 99 / 100)];
+}
+
 double Mean(const std::vector<double>& v) {
     double sum = 0;
     for (double x : v) sum += x;
@@ -25,10 +42,11 @@ double Mean(const std::vector<double>& v) {
 }
 
 // Level range(0) autoplayed to its result: per frame of the boss phase and of the level, mean
-// and p99 (ms), with the frame and round counts and whether the level was won.
+// and p99 (ms), with the frame and round counts and whether the level was won; "cpu" counters are
+// the same frames in this thread's CPU time (wall-clock p99 on a loaded machine is mostly waiting).
 void BM_EnemyLevelBossPhaseFrames(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    std::vector<double> all, boss;
+    std::vector<double> all, boss, bossCpu, allCpu;
     int rounds = 0;
     bool won = false;
     for (auto _ : state) {
@@ -41,10 +59,16 @@ void BM_EnemyLevelBossPhaseFrames(benchmark::State& state) {
             GameLogic::LevelControl* ctrl = GameLogic::LevelManager::Instance().LvCtrl_Current();
             const bool inBoss = std::strcmp(GameLogic::TurnScript::RoundStateName(ctrl), "Boss") == 0;
             const auto t0 = std::chrono::steady_clock::now();
+            const double c0 = CpuMs();
             done = run.AutoplayFrame();
+            const double cpu = CpuMs() - c0;
             const double ms = Ms(t0);
             all.push_back(ms);
-            if (inBoss) boss.push_back(ms);
+            allCpu.push_back(cpu);
+            if (inBoss) {
+                boss.push_back(ms);
+                bossCpu.push_back(cpu);
+            }
         }
         if (!done) state.SkipWithError("the level did not end");
         GameLogic::LevelControl* ctrl = GameLogic::LevelManager::Instance().LvCtrl_Current();
@@ -59,6 +83,9 @@ void BM_EnemyLevelBossPhaseFrames(benchmark::State& state) {
     state.counters["level_p99_ms"] = state.counters["p99_ms"];
     state.counters.erase("median_ms");
     state.counters.erase("p99_ms");
+    state.counters["boss_cpu_mean_ms"] = Mean(bossCpu);
+    state.counters["boss_cpu_p99_ms"] = P99(bossCpu);
+    state.counters["level_cpu_p99_ms"] = P99(allCpu);
     state.counters["boss_frames"] = static_cast<double>(boss.size());
     state.counters["frames"] = static_cast<double>(all.size());
     state.counters["rounds"] = rounds;

@@ -30,7 +30,7 @@ TEST(EliteLevelEndToEnd, TheWalkerStepsEveryEnemyPhaseAndIsDrawnWhereItStands) {
     std::ofstream(input) << "1 banner\n1 wait-draw\n"
                             "1 draw 0,2 1,3 0,4 1,4 1,5 1,6\n1 fight\n1 wait-draw\n"
                             "1 draw 1,6 0,6 1,5 0,4 0,3 1,2 2,1\n1 fight\n1 wait-draw\n"
-                            "30 quit\n";
+                            "90 quit\n";
     const auto shot = dir.path() / "walked.png";
     const auto report = dir.path() / "report.json";
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -22,13 +22,13 @@ constexpr uint32_t kPlant = 0x8E24AA, kSegment = 0x2E7D32;
 TEST(PlantLevelEndToEnd, ThePlantGrowsItsVinesAndTurnsAngryAfterTheHerosStrike) {
     test::TempDir dir;
     const auto input = dir.path() / "input.txt";
-    // Level 10 at seed 7: the first path runs from the hero at (0,1) up to the door and strikes
+    // Level 20 at seed 7: the first path runs from the hero at (0,4) up to the door and strikes
     // the plant, cutting one of its vines on the way.
-    std::ofstream(input) << "1 banner\n1 wait-draw\n1 draw 0,1 1,1 2,0 3,1 4,0 5,0 6,1 5,2 4,2 3,3 4,4 5,4 6,5 6,4 7,3\n1 fight\n1 wait-draw\n30 quit\n";
+    std::ofstream(input) << "1 banner\n1 wait-draw\n1 draw 0,4 1,5 2,4 2,5 3,5 4,4 5,3 4,2 3,3 2,2 3,2 4,1 4,0 5,0 6,1 6,2 6,3 7,3\n1 fight\n1 wait-draw\n30 quit\n";
     const auto shot = dir.path() / "angry.png", report = dir.path() / "report.json";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto run = test::RunApp({"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "5000", "--data-dir",
-                             (dir.path() / "data").string(), "--level", "10", "--seed", "7", "--clock", "2026-01-01T10:00:00", "--input",
+                             (dir.path() / "data").string(), "--level", "20", "--seed", "7", "--clock", "2026-01-01T10:00:00", "--input",
                              input.string(), "--screenshot", "915:" + shot.string(), "--report", report.string()},
                             dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -51,7 +51,7 @@ TEST(PlantLevelEndToEnd, ThePlantGrowsItsVinesAndTurnsAngryAfterTheHerosStrike) 
     EXPECT_GE((*plant)["segments"], 4);
     EXPECT_EQ((*plant)["angers"], 1);
     EXPECT_EQ((*plant)["angry"], true);
-    EXPECT_LT((*plant)["hp"], 20);
+    EXPECT_LT((*plant)["hp"], 25);
     EXPECT_EQ((*plant)["doorBroken"], false);
     EXPECT_EQ((*vine)["family"], "elite");
     EXPECT_GE((*vine)["grown"], 1);

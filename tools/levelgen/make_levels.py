@@ -37,6 +37,15 @@ GOBLIN_ICON = "icon_goblin"
 # Levels without any enemy (no elite tile, no falling elite, no boss door): they play fully
 # before the enemies are in. Keep docs/levels.md in step.
 ENEMY_FREE = {1: [1, 2, 3, 4, 6, 9], 2: [31, 32, 34, 37, 41], 3: [61, 62, 64, 67, 71]}
+# Balance, from playing every level to its end (the script's `autoplay` line at several seeds and
+# hours; docs/enemies.md, "Balance"). A hero has three hearts and an angry goblin beside it strikes
+# once, so the goblin goals grow slowly (34 + level / 4) and anger stays at one goblin a round.
+# Levels where even that wore the hero down before the goal or the door play without anger:
+CALM_LEVELS = {7, 14, 42, 48, 64, 65, 67, 69, 73, 75, 77, 85, 86, 87, 88}
+# Elites left out of a level's board tiles: in levels 10 and 20 the vine elite beside the plant's
+# roots walled in, with the vines and a block, a hero that reached the top row (no path, skips
+# for ever); in level 45 the statue and two snakes wore the hero down.
+LEFT_OUT = {10: [503], 20: [502], 45: [303]}
 # Boss doors: level -> door boss.
 BOSS_DOORS = {10: 701, 20: 701, 30: 701, 45: 601, 52: 601, 60: 602, 75: 801, 82: 801, 90: 802}
 
@@ -155,7 +164,13 @@ def level_1():
     # Fixed non-green cells around the green group keep random greens away from it.
     ring = sorted({n for at in green + [hero] for n in neighbours8(*at)} - set(green) - {hero} - {(3, 0), (3, 6)})
     for i, at in enumerate(ring):
-        l["TileList"].append(tile(*at, "Goblin", color="Color1" if i % 2 == 0 else "Color2"))
+        # (0,5) is red: the tutorial's round two draws its path of ten through it.
+        red = i % 2 == 0 or at == (0, 5)
+        l["TileList"].append(tile(*at, "Goblin", color="Color1" if red else "Color2"))
+        if at == (0, 5):
+            # Three fixed reds in the top corner: round two's gem lands on the cell the tutorial
+            # points at.
+            l["TileList"] += [tile(6, y, "Goblin", color="Color1") for y in (4, 5, 6)]
     joined = linked_to_hero(l, first_fill(l, 1), "Color4")
     assert joined == set(green), joined
     return l
@@ -194,11 +209,14 @@ def make_level(level):
     hero = (l["PlayerIndex"]["x"], l["PlayerIndex"]["y"])
     if level <= 6:
         l["AvailableColors"] = ["Color1", "Color2", "Color4"]
-    # Anger: off in the first three levels, then one goblin more every twenty levels.
+    # Anger: off in the first three levels (and in CALM_LEVELS), then one goblin a round, four at
+    # most.
     if level > 3:
-        inc = 1 + (level - 4) // 20
+        inc = 0 if level in CALM_LEVELS else 1
         l["InitAngryGoblin"] = l["IncAngryGoblin"] = inc
         l["MaxAngryGoblin"] = inc * 4
+    if level >= 3:
+        l["GoalCount"] = 34 + level // 4
     used = {hero}
 
     # Blocks: more and harder along the chapter; levels 1-4 drop both stone and wood.
@@ -226,6 +244,8 @@ def make_level(level):
         many = 1 + n // 12
         for i in range(many):
             eid = pool[(level + i) % len(pool)]
+            if eid in LEFT_OUT.get(level, ()):
+                continue
             # A vine elite needs its root cell free: not taken, and taken by nothing after it.
             options = [at for at in ELITE_CELLS[eid] if at not in used and vine_root(eid, at) not in used]
             if not options:

@@ -54,6 +54,7 @@ void EliteBoss::Init(engine::GameObject* gobj, LevelControl* lvCtrl, const Confi
     Boss::Init(gobj, lvCtrl, data);
     ParseCustomParam(data ? data->CustomParams : std::string());
     _isAngry = false;
+    _turnStarted = false;
     PlayIdleAnim();
 }
 
@@ -66,7 +67,8 @@ std::string EliteBoss::SoundDie() const { return MonsterData ? MonsterData->Soun
 
 bool EliteBoss::BeAttack(StuffingBase* from, int attack) {
     const bool killed = StuffingWithHp::BeAttack(from, attack);
-    if (!killed && !IsReleased && Anim) {
+    const bool inOwnTurn = _turnStarted && !IsRoundComplete;
+    if (!killed && !IsReleased && Anim && !inOwnTurn) {
         const engine::LifetimeRef life = Life();
         Anim->PlayBeAttack([this, life] {
             if (life.Alive()) PlayIdleAnim();
@@ -87,6 +89,7 @@ void EliteBoss::BeScare(StuffingBase*, bool scare) {
 
 void EliteBoss::StartRound() {
     if (EnemyRecord* r = Record()) ++r->turns;
+    _turnStarted = true;
     Boss::StartRound();
 }
 

@@ -28,7 +28,9 @@ public:
     void Init(engine::GameObject* gobj, LevelControl* lvCtrl, const Config::MonsterData* data) override;
     using Boss::Init;
     std::unique_ptr<AnimComp> NewAnimComp(engine::GameObject* gobj) override;
-    // The points rule; a survivor plays its hurt clip and then its idle.
+    // The points rule; a survivor plays its hurt clip and then its idle, except while its own turn
+    // runs: a hit then (a falling material landing on it mid-charge) would cut short the clip whose
+    // end ends the turn, and the enemy phase would wait for ever.
     bool BeAttack(StuffingBase* from, int attack) override;
     // The drop roll, then the piece's kill (kill event, slot emptied).
     void BeKill(StuffingBase* from) override;
@@ -90,6 +92,7 @@ protected:
     bool HeroCell(NodeIndex& cell) const;
 
     bool _isAngry = false;
+    bool _turnStarted = false;  // a turn has started since Init (IsRoundComplete says whether it runs)
 };
 
 }  // namespace GameLogic

@@ -263,6 +263,26 @@ TEST_F(ElitesTest, ChargerWithoutAChargeAttacksTowardNoneAndEndsItsTurn) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+// A falling material that lands on a charger hits it; during its own turn the hurt clip would cut
+// short the clip whose end ends the turn (the enemy phase then waited for ever).
+TEST_F(ElitesTest, AHitDuringItsOwnTurnLeavesTheTurnsClipPlayingAndTheTurnEnds) {
+    PutHero(3, 6);
+    auto* e = PutElite<Elite_Snow>(Row(401, "Elite_Snow", "0,1,0,1", 4), 3, 2);
+    EXPECT_FALSE(e->BeAttack(nullptr, 1));  // before any turn: the hurt clip
+    EXPECT_EQ(Playing(e), "injured");
+    e->StartRound();
+    ASSERT_TRUE(RunTurn(e, 40));
+    e->StartRound();
+    State(e).CompleteCurrent(0);
+    ASSERT_EQ(Playing(e), "attack_3");
+    EXPECT_FALSE(e->BeAttack(nullptr, 1));
+    EXPECT_EQ(e->CurHp, 2);
+    EXPECT_EQ(Playing(e), "attack_3");
+    ASSERT_TRUE(RunTurn(e));
+    EXPECT_FALSE(e->BeAttack(nullptr, 1));  // between turns the hurt clip plays again
+    EXPECT_EQ(Playing(e), "injured");
+}
+
 TEST_F(ElitesTest, ChargerWithAnInactiveFirstTurnAndADelayCountsLater) {
     PutHero(3, 6);
     auto* e = PutElite<Elite_Snow>(Row(402, "Elite_Snow", "5,2,1,0"), 3, 2);  // interval 2, delay 1, first turn out
