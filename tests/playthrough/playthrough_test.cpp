@@ -85,7 +85,7 @@ TEST(Playthrough, TheSweepInShardsOfTenIsTheKeptTableAndRepeatsItself) {
     // Beside them: the fourth shard again, and level 37 alone.
     auto again = std::async(std::launch::async, Autoplay, dir.path() / "again", std::vector<std::string>{"--levels", "31-40"},
                             std::vector<std::string>{});
-    auto alone = std::async(std::launch::async, Autoplay, dir.path() / "alone", std::vector<std::string>{"--level", "37"},
+    auto alone = std::async(std::launch::async, Autoplay, dir.path() / "alone", std::vector<std::string>{"--levels", "37"},
                             std::vector<std::string>{});
     std::vector<Played> played;
     for (auto& f : shards) played.push_back(f.get());
@@ -198,6 +198,8 @@ TEST(Playthrough, BadFlagsExit2AndAnUnwritableTableOrRecordingExits5) {
         {{"--autoplay", "--levels", "9-2"}, 2, "--levels"},
         {{"--autoplay", "--levels", "1-91"}, 2, "--levels"},
         {{"--autoplay", "--levels", "a-b"}, 2, "--levels"},
+        {{"--autoplay", "--levels", "-3"}, 2, "--levels"},
+        {{"--autoplay", "--levels", "91"}, 2, "--levels"},
         {{"--autoplay", "--level", "5", "--max-rounds", "0"}, 2, "--max-rounds"},
         {{"--autoplay", "--scene", "widgets"}, 2, "--scene"},
         {{"--autoplay"}, 2, "--autoplay"},
