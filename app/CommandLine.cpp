@@ -100,9 +100,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--autoplay") {
             cl.autoplay = true;
         } else if (a == "--levels") {
-            const auto dash = value(v) ? v.find('-') : std::string::npos;
-            if (dash == std::string::npos || !ParseNumber(v.substr(0, dash), cl.levelsFrom) || !ParseNumber(v.substr(dash + 1), cl.levelsTo) ||
-                cl.levelsFrom < 1 || cl.levelsTo > 90 || cl.levelsFrom > cl.levelsTo)
+            // A-B, or one level N (as N-N).
+            const bool given = value(v);
+            const auto dash = v.find('-');
+            const std::string to = dash == std::string::npos ? v : v.substr(dash + 1);
+            if (!given || !ParseNumber(v.substr(0, dash), cl.levelsFrom) || !ParseNumber(to, cl.levelsTo) || cl.levelsFrom < 1 ||
+                cl.levelsTo > 90 || cl.levelsFrom > cl.levelsTo)
                 return fail("--levels needs A-B, levels from 1 to 90 with A <= B");
         } else if (a == "--max-rounds") {
             if (!value(v) || !ParseNumber(v, cl.maxRounds) || cl.maxRounds < 1) return fail("--max-rounds needs a positive number");
@@ -140,7 +143,7 @@ std::string CommandLine::Usage() {
            "  --seed S                seed the run's random numbers (0 to 4294967295; the level's keep theirs)\n"
            "  --clock T               start the wall clock at local time T (YYYY-MM-DDThh:mm:ss), stepped per frame\n"
            "  --autoplay              play --level N or --levels A-B by itself (exit 7 when a level is not won)\n"
-           "  --levels A-B            with --autoplay: levels A to B (1 to 90), one after another\n"
+           "  --levels A-B            with --autoplay: levels A to B (1 to 90), one after another (N: one level)\n"
            "  --max-rounds R          with --autoplay: leave a level not won in R rounds (default 100)\n"
            "  --table FILE            with --autoplay: one tab-separated row per level (also on stdout)\n"
            "  --record-input FILE     with --autoplay: the actions as an input script for --input\n"

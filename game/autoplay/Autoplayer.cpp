@@ -45,13 +45,6 @@ bool InLevelState(const LevelControl* ctrl, GameLogic::ETrans_LvState state) {
     return ctrl && ctrl->HasLevelState() && ctrl->CurLevelState() == state;
 }
 
-// What the player waits for before drawing: the line takes touches, nothing falls or flies.
-bool BoardIsStill(const LevelControl& ctrl) {
-    if (!GameLogic::TurnProbe::CanDraw()) return false;
-    const GameLogic::ISourceDrop* drops = ctrl.SourceDrop.get();
-    return !drops || (drops->IsDropComplete() && drops->IsCollectComplete());
-}
-
 engine::GameObject* Child(const char* screen, const char* child) {
     UIManager& ui = UIManager::Instance();
     if (!ui.IsTheUIShowing(screen)) return nullptr;
@@ -246,7 +239,7 @@ void Autoplayer::TurnFrame() {
                 phaseFrames_ = 0;
                 return;
             }
-            still_ = BoardIsStill(ctrl) ? still_ + 1 : 0;
+            still_ = GameLogic::TurnProbe::BoardIsStill(ctrl) ? still_ + 1 : 0;
             if (still_ < 2) return;
             still_ = 0;
             if (candidateRound_ != ctrl.RoundNum) {

@@ -68,13 +68,6 @@ std::string CellsText(const TurnProbe::Path& path) {
     return text;
 }
 
-// Nothing falls in and nothing is in flight: what the player would wait for before drawing.
-bool BoardIsStill(const LevelControl& ctrl) {
-    if (!TurnProbe::CanDraw()) return false;
-    const ISourceDrop* drops = ctrl.SourceDrop.get();
-    return !drops || (drops->IsDropComplete() && drops->IsCollectComplete());
-}
-
 // The skip box's "确定" while the box asks to skip the round; none otherwise.
 engine::GameObject* SkipYesButton() {
     UIManager& ui = UIManager::Instance();
@@ -105,7 +98,7 @@ void PlayTurn(Session& r, LevelControl& ctrl) {
     ++r.waited;
     switch (r.phase) {
         case Phase::Idle: {
-            r.still = BoardIsStill(ctrl) ? r.still + 1 : 0;
+            r.still = TurnProbe::BoardIsStill(ctrl) ? r.still + 1 : 0;
             if (r.still < Autoplay::kStillFrames) return;
             r.still = 0;
             std::optional<TurnProbe::Path> path = AutoplayChoice::Choose(ctrl);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/ISourceDrop.h"
 #include "board/LevelBoard.h"
 #include "board/LevelControl.h"
 #include "board/LevelManager.h"
@@ -76,6 +77,12 @@ const LevelControl* Current() {
 }
 
 }  // namespace
+
+bool TurnProbe::BoardIsStill(const LevelControl& ctrl) {
+    if (!CanDraw()) return false;
+    const ISourceDrop* drops = ctrl.SourceDrop.get();
+    return !drops || (drops->IsDropComplete() && drops->IsCollectComplete());
+}
 
 bool TurnProbe::CanDraw() {
     const LevelControl* ctrl = LevelManager::Instance().LvCtrl_Current();

@@ -22,6 +22,9 @@ public:
     // Whether the player may draw now: the drawing sub-state is current, the hero stands on the
     // board and the line takes touches (the tutorial can freeze it).
     static bool CanDraw();
+    // What a player waits for before drawing: CanDraw, and nothing falls in or flies (no drop in
+    // flight or waiting to be picked).
+    static bool BoardIsStill(const LevelControl& ctrl);
 
     // Cells that may join after `path` (hero first; empty = the hero alone), in NodeIndex order.
     // Nothing when the path does not start at the hero or names a cell with no slot.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -19,6 +20,12 @@
 #include "support/TempDir.h"
 
 namespace {
+
+// The game binary: this build's, or PB_PLAYTHROUGH_APP (scripts/test points it at the release build).
+std::string App() {
+    const char* app = std::getenv("PB_PLAYTHROUGH_APP");
+    return app && *app ? app : PB_APP_PATH;
+}
 
 const std::vector<std::string> kRun = {"--headless", "--seed", "1", "--clock", "2025-01-01T10:00:00"};
 constexpr const char* kHeader = "level\trounds\thearts\tsteps\tresult";
@@ -38,7 +45,7 @@ Played Autoplay(const std::filesystem::path& dir, const std::vector<std::string>
     args.insert(args.end(), levels.begin(), levels.end());
     args.insert(args.end(), extra.begin(), extra.end());
     Played p;
-    p.app = test::RunApp(args, dir);
+    p.app = test::RunApp(args, dir, App());
     p.table = test::Slurp(dir / "t.tsv");
     const std::string report = test::Slurp(dir / "r.json");
     if (!report.empty()) p.report = nlohmann::json::parse(report);
@@ -78,7 +85,7 @@ TEST(Playthrough, TheSweepInShardsOfTenIsTheKeptTableAndRepeatsItself) {
     // Beside them: the fourth shard again, and level 37 alone.
     auto again = std::async(std::launch::async, Autoplay, dir.path() / "again", std::vector<std::string>{"--levels", "31-40"},
                             std::vector<std::string>{});
-    auto alone = std::async(std::launch::async, Autoplay, dir.path() / "alone", std::vector<std::string>{"--level", "37"},
+    auto alone = std::async(std::launch::async, Autoplay, dir.path() / "alone", std::vector<std::string>{"--levels", "37"},
                             std::vector<std::string>{});
     std::vector<Played> played;
     for (auto& f : shards) played.push_back(f.get());
@@ -148,7 +155,7 @@ TEST(Playthrough, ARecordingReplaysWithoutTheAutoplayerToTheSameLevelAndBoard) {
     std::vector<std::string> args = kRun;
     args.insert(args.end(), {"--level", "12", "--input", recording.string(), "--frames", std::to_string(frames), "--data-dir",
                              (dir.path() / "b-data").string(), "--report", (dir.path() / "b.json").string()});
-    const test::AppRun b = test::RunApp(args, dir.path());
+    const test::AppRun b = test::RunApp(args, dir.path(), App());
     ASSERT_EQ(b.exitCode, 0) << b.err.substr(0, 2000);
     const auto replay = nlohmann::json::parse(test::Slurp(dir.path() / "b.json"));
     EXPECT_EQ(replay["frames"], a.report["frames"]);
@@ -191,6 +198,8 @@ TEST(Playthrough, BadFlagsExit2AndAnUnwritableTableOrRecordingExits5) {
         {{"--autoplay", "--levels", "9-2"}, 2, "--levels"},
         {{"--autoplay", "--levels", "1-91"}, 2, "--levels"},
         {{"--autoplay", "--levels", "a-b"}, 2, "--levels"},
+        {{"--autoplay", "--levels", "-3"}, 2, "--levels"},
+        {{"--autoplay", "--levels", "91"}, 2, "--levels"},
         {{"--autoplay", "--level", "5", "--max-rounds", "0"}, 2, "--max-rounds"},
         {{"--autoplay", "--scene", "widgets"}, 2, "--scene"},
         {{"--autoplay"}, 2, "--autoplay"},
@@ -203,7 +212,7 @@ TEST(Playthrough, BadFlagsExit2AndAnUnwritableTableOrRecordingExits5) {
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--headless", "--frames", "5", "--data-dir", data.string()};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const test::AppRun run = test::RunApp(args, dir.path());
+        const test::AppRun run = test::RunApp(args, dir.path(), App());
         EXPECT_EQ(run.exitCode, c.code) << c.names << ": " << run.err;
         EXPECT_NE(run.err.find(c.names), std::string::npos) << run.err;
     }

@@ -31,8 +31,9 @@ inline std::string Slurp(const std::filesystem::path& p) {
     return ss.str();
 }
 
-inline AppRun RunApp(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-    std::string cmd = ShellQuote(PB_APP_PATH);
+// `app`: another build's binary of the game (the playthrough runs the release one).
+inline AppRun RunApp(const std::vector<std::string>& args, const std::filesystem::path& scratch, const std::string& app = PB_APP_PATH) {
+    std::string cmd = ShellQuote(app);
     for (auto& a : args) cmd += " " + ShellQuote(a);
     const auto outFile = scratch / "app.stdout";
     const auto errFile = scratch / "app.stderr";

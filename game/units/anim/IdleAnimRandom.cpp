@@ -2,15 +2,18 @@
 
 #include "Config/Const.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Random.h"
+#include "board/EffectsRandom.h"
 
 namespace GameLogic {
 
 namespace {
 constexpr int kTrack = 0;
+// The idle picks only show: they draw from the effects' stream, so how many pieces idle, and for
+// how long, never moves a number the play draws (a level plays the same alone or after others).
+int Pick(int minInclusive, int maxExclusive) { return EffectsRandom().Next(minInclusive, maxExclusive); }
 }
 
-int IdleAnimRandom::DrawPlayCount(const IdleInfo& info) { return engine::Random::Range(info.minPlayCount, info.maxPlayCount); }
+int IdleAnimRandom::DrawPlayCount(const IdleInfo& info) { return Pick(info.minPlayCount, info.maxPlayCount); }
 
 void IdleAnimRandom::SetUp() {
     if (setUp_ && setUpCount_ == _idleInfos.size()) return;
@@ -21,7 +24,7 @@ void IdleAnimRandom::SetUp() {
     if (engine::GameObject* obj = GetGameObject()) _skeletalAnimation = obj->GetComponentInChildren<engine::SkeletalAnimation>(true);
     _indexList.clear();
     if (_idleInfos.empty()) return;
-    _infoIndex = engine::Random::Range(0, static_cast<int>(_idleInfos.size()));
+    _infoIndex = Pick(0, static_cast<int>(_idleInfos.size()));
     _playTime = DrawPlayCount(_idleInfos[_infoIndex]);
     for (int i = 0; i < static_cast<int>(_idleInfos.size()); ++i)
         if (i != _infoIndex) _indexList.push_back(i);
@@ -53,7 +56,7 @@ void IdleAnimRandom::PlayAnim() {
 
 void IdleAnimRandom::RandomNext() {
     if (!_indexList.empty()) {
-        const int pick = engine::Random::Range(0, static_cast<int>(_indexList.size()));
+        const int pick = Pick(0, static_cast<int>(_indexList.size()));
         const int next = _indexList[pick];
         _indexList.erase(_indexList.begin() + pick);
         _indexList.push_back(_infoIndex);
