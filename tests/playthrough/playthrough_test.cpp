@@ -21,11 +21,7 @@
 
 namespace {
 
-// The game binary: this build's, or PB_PLAYTHROUGH_APP (scripts/test points it at the release build).
-std::string App() {
-    const char* app = std::getenv("PB_PLAYTHROUGH_APP");
-    return app && *app ? app : PB_APP_PATH;
-}
+std::string App() { return test::PlaythroughApp(); }
 
 const std::vector<std::string> kRun = {"--headless", "--seed", "1", "--clock", "2025-01-01T10:00:00"};
 constexpr const char* kHeader = "level\trounds\thearts\tsteps\tresult";

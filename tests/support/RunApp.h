@@ -31,6 +31,13 @@ inline std::string Slurp(const std::filesystem::path& p) {
     return ss.str();
 }
 
+// The binary the long autoplayed runs use: this build's, or PB_PLAYTHROUGH_APP (scripts/test
+// points it at the release build, where a level plays several times faster).
+inline std::string PlaythroughApp() {
+    const char* app = std::getenv("PB_PLAYTHROUGH_APP");
+    return app && *app ? app : PB_APP_PATH;
+}
+
 // `app`: another build's binary of the game (the playthrough runs the release one).
 inline AppRun RunApp(const std::vector<std::string>& args, const std::filesystem::path& scratch, const std::string& app = PB_APP_PATH) {
     std::string cmd = ShellQuote(app);

@@ -1,5 +1,5 @@
 // Every level that places an enemy (a boss tile, a falling enemy or a boss door), played to its
-// end by the script's autoplay through the real game binary, headless at seed 7 and at two hours
+// end by the script's autoplay through the real game binary (the release one in scripts/test), headless at seed 7 and at two hours
 // of an injected clock (the level's own seed takes the hour): each is won without an error line,
 // a door boss takes its turns and dies with its door broken, the same command gives the same
 // report again (the door-boss levels, run twice), and over all these runs each of the seven enemy
@@ -61,7 +61,7 @@ void Play(const std::filesystem::path& root, LevelRun& run) {
     test::AppRun app = test::RunApp({"--headless", "--frames", std::to_string(kFrameCap), "--data-dir", (dir / "data").string(), "--level",
                                      std::to_string(run.level), "--seed", "7", "--clock", run.clock, "--input", input.string(), "--report",
                                      report.string()},
-                                    dir);
+                                    dir, test::PlaythroughApp());
     run.exitCode = app.exitCode;
     run.err = app.err.substr(0, 2000);
     std::istringstream lines(app.out + app.err);
