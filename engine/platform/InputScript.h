@@ -33,8 +33,8 @@
 //                          from it (the path is kept, the cells are added).
 //   1 autoplay             the game plays the level by itself: the banner while the level waits in
 //                          Start, then in each player turn (once the board is still) the path the
-//                          turn probe rates best (the open door, then goal progress, the fewest
-//                          hearts lost where the path ends, kills, length;
+//                          turn probe rates best (the open door, then the fewest hearts lost
+//                          where the path ends, goal progress, kills, length;
 //                          the first found on ties; at most 5,000 extensions) drawn and fought as
 //                          `draw` and `fight` do; no path: the skip box's "确定". Runs until the
 //                          level's result went to the settlement (or it stopped, with a warning).

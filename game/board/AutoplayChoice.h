@@ -1,8 +1,8 @@
 #pragma once
 // The path the script's autoplay draws in a player turn, picked from the turn probe's legal
 // paths (depth-first from the hero, neighbours in NodeIndex order, a bounded number of
-// extensions): a path onto the open door wins, else the most goal progress, then the fewest hearts
-// lost where the path ends, then the most kills, then the longest, the first found on ties. A
+// extensions): a path onto the open door wins, else the fewest hearts lost where the path ends,
+// then the most goal progress, then the most kills, then the longest, the first found on ties. A
 // condition (a tutorial's attack judge) leaves out the paths it would refuse. No skills. Reads the board and the hero, changes
 // nothing (the probe's own guarantee), so tests can ask it on any fixture board.
 //
@@ -78,7 +78,7 @@ public:
     // beside it, bosses and elites whose attack range covers it. One heart each.
     static int HeartsLostAt(const LevelControl& ctrl, NodeIndex cell, const std::vector<AutoplayTarget>& targets);
     static AutoplayScore Score(const LevelControl& ctrl, const TurnProbe::Path& path);
-    // Strictly better: door, then goal, then fewer hearts, then kills, then length.
+    // Strictly better: door, then fewer hearts, then goal, then kills, then length.
     static bool Better(const AutoplayScore& a, const AutoplayScore& b);
     static bool Meets(const LevelControl& ctrl, const TurnProbe::Path& path, const AutoplayCondition& condition);
     // The legal paths found within `limit` extensions that meet `condition`, best first (a stable

@@ -1,5 +1,5 @@
-// The autoplay's pick on small fixture boards: the open door first, then the goal, the hearts lost
-// where the path ends, the kills and the length, the first found on ties, the bound on the search
+// The autoplay's pick on small fixture boards: the open door first, then the hearts lost where the
+// path ends, the goal, the kills and the length, the first found on ties, the bound on the search
 // and the conditions of a tutorial's attack judge.
 #include <gtest/gtest.h>
 
@@ -154,7 +154,7 @@ TEST_F(AutoplayChoiceTest, PicksTheDoorThenTheGoalThenKillsThenLengthFirstFoundO
     }
 }
 
-TEST_F(AutoplayChoiceTest, PrefersTheEndCellFewestAngryPiecesReachAfterTheGoal) {
+TEST_F(AutoplayChoiceTest, PrefersTheEndCellFewestAngryPiecesReachBeforeTheGoal) {
     struct Row {
         const char* name;
         EGoalType goal;
@@ -167,7 +167,7 @@ TEST_F(AutoplayChoiceTest, PrefersTheEndCellFewestAngryPiecesReachAfterTheGoal) 
     const AngrySetup besideTwo{{0, 3}};  // orthogonally beside 0,2
     const std::vector<Row> rows = {
         {"a safe end cell before more kills", EGoalType::Boss, {{{0, 1}, C1}, {{0, 2}, C1}}, {besideTwo}, {h, {0, 1}}, 0},
-        {"the goal before a safe end cell", EGoalType::Goblin, {{{0, 1}, C1}, {{0, 2}, C1}}, {besideTwo}, {h, {0, 1}, {0, 2}}, 1},
+        {"a safe end cell before the goal", EGoalType::Goblin, {{{0, 1}, C1}, {{0, 2}, C1}}, {besideTwo}, {h, {0, 1}}, 0},
         {"an angry goblin the path kills costs nothing",
          EGoalType::Boss, {{{0, 1}, C1}, {{0, 3}, C1}}, {{{0, 2}, ESlotType::Goblin, C1}}, {h, {0, 1}, {0, 2}, {0, 3}}, 0},
         {"a diagonal goblin never hits", EGoalType::Boss, {{{0, 1}, C1}, {{0, 2}, C1}}, {{{1, 3}}}, {h, {0, 1}, {0, 2}}, 0},
