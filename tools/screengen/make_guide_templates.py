@@ -42,7 +42,7 @@ GUIDES = {
         step(SETTLE + "Next", ["恭喜过关！点击“下一关”继续冒险吧。"], hole=RECTANGLE),
     ]),
     "GuideLineLevel2": (1, "GuideLineLevel2", [
-        step(MENU + "Content/Level", ["点击“关卡”，去挑战新的关卡。"]),
+        step(MENU + "Content/Level", ["点击“闯关”，去挑战新的关卡。"]),
         step(LEVEL_PLAY, ["点击这里开始第二关。"], hole=RECTANGLE, delay=OPENING),
         step(SETTLE + "HomeSuccess", ["回主页看看还有什么好东西。"], raycast=ALL_VALID, hole=RECTANGLE),
     ]),
