@@ -22,6 +22,7 @@ void ToTaskGuide() {
 }
 
 GameEntry::Options MenuScreens() {
+    engine::Paths::SetContentPath(PB_CONTENT_DIR);
     GameEntry::Options options;
     options.developerScene = MenuScreensScene::NAME;
     return options;
@@ -32,6 +33,7 @@ GameEntry::Options MenuScreens() {
 void BM_GuideShowStep(benchmark::State& state) {
     const bool first = state.range(0) != 0;
     double firstMs = 0.0;
+    bool shown = false;
     std::vector<double> steps;  // later steps, ms each (the frames between them are timed too)
     bench::TimeGameOnSoftware(
         state, "guide-step", MenuScreens(),
@@ -42,6 +44,7 @@ void BM_GuideShowStep(benchmark::State& state) {
             const auto t0 = std::chrono::steady_clock::now();
             GuideLineManager::Instance().ShowGuide(GuideLineID::GuideLineTask, 1);
             firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            shown = UIManager::Instance().IsTheUIShowing(MainLineGuideUI::NAME);
         },
         first ? " first opening" : " later steps",
         [&](engine::Scene&, int) {
@@ -52,6 +55,7 @@ void BM_GuideShowStep(benchmark::State& state) {
         },
         true);
     if (first) state.counters["first_ms"] = firstMs;
+    state.counters["guide_shown"] = shown ? 1 : 0;
     if (!steps.empty()) {
         std::sort(steps.begin(), steps.end());
         state.counters["step_ms_median"] = steps[steps.size() / 2];
