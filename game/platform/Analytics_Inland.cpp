@@ -1,7 +1,5 @@
 #include "platform/Analytics_Inland.h"
 
-#include <array>
-
 #include "platform/GameAnalyticsStr.h"
 #include "platform/InlandSdkTools.h"
 #include "tutorial/GuideLineID.h"
@@ -16,12 +14,8 @@ void Map(const std::string& eventId, const std::string& key, const std::string& 
 }  // namespace
 
 std::string Analytics_Inland::GuideLineName(int guideid) {
-    static constexpr std::array<const char*, 10> kNames = {
-        "GuideLineLevel1", "GuideLineLevel2",         "GuideLineTask",         "GuideLineChest",     "GuideLineLevel_A_Chest",
-        "GuideLineSmithy", "GuideLineLevel_A_Smithy", "GuideLineSmithyWeapon", "GuideLineUseWeapon", "End"};
-    static_assert(static_cast<int>(GuideLineID::End) + 1 == kNames.size());
-    if (guideid >= 0 && guideid < static_cast<int>(kNames.size())) return kNames[static_cast<size_t>(guideid)];
-    return std::to_string(guideid);
+    const std::string name = ::GuideLineName(guideid);
+    return name.empty() ? std::to_string(guideid) : name;
 }
 
 void Analytics_Inland::LevelStart(const std::string& lvID, const std::string& scene) {

@@ -16,8 +16,11 @@
 #include "progress/ProgressLinks.h"
 #include "progress/ProgressMath.h"
 #include "progress/TaskManager.h"
+#include "tutorial/GuideLineID.h"
 
 namespace {
+
+constexpr int kGuideProgressEnd = static_cast<int>(GuideLineID::End);
 
 void Repaired(const char* record, const std::string& what) {
     engine::Log::Warning(std::string("save file ") + record + " repaired: " + what);
@@ -39,6 +42,12 @@ void Repair(PlayerDataBase& r) {
         r.HP = hp;
     }
     ClampNegativeCounts(r.DailyTaskDataCount, PlayerData::BaseName, "DailyTaskDataCount");
+    // The main-line guide progress is one of the guides, 0 (the first) to 9 (all done).
+    const int guide = std::clamp(r.CurMainLineGuideID, 0, kGuideProgressEnd);
+    if (guide != r.CurMainLineGuideID) {
+        Repaired(PlayerData::BaseName, "CurMainLineGuideID was " + std::to_string(r.CurMainLineGuideID) + ", now " + std::to_string(guide));
+        r.CurMainLineGuideID = guide;
+    }
 }
 
 void Repair(PlayerDataSource& r) { ClampNegativeCounts(r.SourceNumData, PlayerData::SourceName, "SourceNumData"); }

@@ -21,6 +21,7 @@
 #include "screens/GameEndUI.h"
 #include "screens/InGameSourceUI.h"
 #include "tutorial/GuideUI.h"
+#include "tutorial/MainLineGuideUI.h"
 
 namespace UIFramework::Internal {
 
@@ -47,6 +48,7 @@ void FillGameScreenTypes(std::map<std::string, UIFactory>& types) {
              ScreenEntry<GameEndUI>(),
              ScreenEntry<InGameSourceUI>(),
              ScreenEntry<GuideUI>(),
+             ScreenEntry<MainLineGuideUI>(),
          })
         types.insert(std::move(entry));
 }

@@ -14,3 +14,14 @@ enum class GuideLineID {
     GuideLineUseWeapon = 8,      // use the weapon in a level
     End = 9,                     // all guides done
 };
+
+// The member name of a guide id ("GuideLineTask"); "" outside 0..9.
+inline const char* GuideLineName(int id) {
+    static constexpr const char* kNames[] = {"GuideLineLevel1", "GuideLineLevel2",         "GuideLineTask",
+                                             "GuideLineChest",  "GuideLineLevel_A_Chest",  "GuideLineSmithy",
+                                             "GuideLineLevel_A_Smithy", "GuideLineSmithyWeapon", "GuideLineUseWeapon",
+                                             "End"};
+    static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(GuideLineID::End) + 1);
+    return id >= 0 && id <= static_cast<int>(GuideLineID::End) ? kNames[id] : "";
+}
+inline const char* GuideLineName(GuideLineID id) { return GuideLineName(static_cast<int>(id)); }

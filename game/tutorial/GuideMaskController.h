@@ -56,11 +56,13 @@ public:
     std::string TypeName() const override { return "GuideMaskController"; }
     ENGINE_CLONEABLE(GuideMaskController)
 
+    // A mask material by asset name (Persistent), nullptr when missing (logged by the library).
+    static std::shared_ptr<engine::Material> LoadMaterial(const std::string& name);
+
 protected:
     GuideMaskController(const GuideMaskController&) = default;
 
 private:
-    static std::shared_ptr<engine::Material> LoadMaterial(const std::string& name);
 
     std::string _circleName;
     std::string _rectangleName;

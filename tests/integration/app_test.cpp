@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "support/GuideSave.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 
@@ -18,6 +19,7 @@ TEST(App, HeadlessRunReachesTheMenuAndReports) {
     test::TempDir dir;
     const auto data = dir.path() / "data";
     const auto report = dir.path() / "report.json";
+    test::WriteGuideProgressSave(data);  // a returning player: the menu, not level 1
     auto run = RunApp({"--headless", "--frames", "120", "--data-dir", data.string(), "--report", report.string()}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto r = ReadReport(report);

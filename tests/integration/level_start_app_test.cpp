@@ -12,6 +12,7 @@
 #include "board/BossFactory.h"
 #include "unit/board/LayoutFiles.h"
 
+#include "support/GuideSave.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 
@@ -45,6 +46,7 @@ TEST(LevelFlag, OutOfRangeOrMissingLevelsAreRefused) {
 TEST(LevelFlag, TheMenuReportsNoLevelAndTheRunsLogLines) {
     test::TempDir dir;
     const auto report = dir.path() / "report.json";
+    test::WriteGuideProgressSave(dir.path() / "d");  // a returning player: the menu, not level 1
     auto run = RunApp({"--headless", "--frames", "30", "--data-dir", (dir.path() / "d").string(), "--report", report.string()}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto r = nlohmann::json::parse(test::Slurp(report));

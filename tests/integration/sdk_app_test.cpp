@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GuideSave.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 
@@ -39,6 +40,7 @@ TEST(SdkApp, AStartRecordsInitializeFirstAndTheReportCountsTheLines) {
     test::TempDir dir;
     const auto data = dir.path() / "D";
     const auto report = dir.path() / "r1.json";
+    test::WriteGuideProgressSave(data);  // a returning player: the menu, not level 1
     for (int start = 0; start < 2; ++start) {
         auto run = RunApp({"--headless", "--data-dir", data.string(), "--frames", "300", "--report", report.string()}, dir.path());
         ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -43,6 +43,7 @@ const SpriteSpec kSprites[] = {
     {"Texture/Sprite/UI/btn_grey.png",      160, 64, Shape::RoundRect, 0x8A8A8AFF, 0xFFFFFFFF, "UIAtlas"},
     {"Texture/Sprite/UI/panel_bg.png",       96, 96, Shape::Frame,     0x2B2340E6, 0xD9B45AFF, "UIAtlas"},
     {"Texture/Sprite/UI/icon_close.png",     48, 48, Shape::Circle,    0xC0392BFF, 0xFFFFFFFF, "UIAtlas"},
+    {"Texture/Sprite/UI/guide_finger.png",   64, 96, Shape::Arrow,     0xFFD54FFF, 0x5D4037FF, "UIAtlas"},
     {"Texture/Sprite/UI/red_point.png",      24, 24, Shape::Circle,    0xE53935FF, 0,          "UIAtlas"},
     {"Texture/Sprite/UI/white.png",           8,  8, Shape::Rect,      0xFFFFFFFF, 0,          "UIAtlas"},
     // The hint and pop-up screens: toast row, speech bubble, the settings switches' icons (white,

@@ -407,6 +407,7 @@ std::vector<std::string> CheckDataDir(const std::filesystem::path& dataDir) {
     for (auto& e : CheckBoardTemplates(dataDir)) errors.push_back(std::move(e));
     for (auto& e : CheckDoorBossTemplates(dataDir)) errors.push_back(std::move(e));
     for (auto& e : CheckPlantContent(dataDir)) errors.push_back(std::move(e));
+    for (auto& e : CheckGuideTemplates(dataDir)) errors.push_back(std::move(e));
     ConfigManger::Instance().Clear();
     for (const auto& ref : ReferencedAssets(dataDir))
         if (!ref.found && (ref.strict || IsBuiltTemplate(ref)))

@@ -75,4 +75,10 @@ std::vector<std::string> CheckDoorBossTemplates(const std::filesystem::path& dat
 // "SpikeWeed" (its component, "thorn"); each vine elite tile's root on the board.
 std::vector<std::string> CheckPlantContent(const std::filesystem::path& dataDir);
 
+// The main-line guides: "MainLineGuideUI" with its backdrop, finger and lock, and one template per
+// guide with its component and GuideID, its steps named by index (as many as the screens show),
+// EndShowNext only on the step that ends the guide in play, and each step's target on the template
+// of its screen ("/UIRoot/<canvas>/<screen>/...", or a marker a screen moves, by bare name).
+std::vector<std::string> CheckGuideTemplates(const std::filesystem::path& dataDir);
+
 }  // namespace contentcheck

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/GuideSave.h"
 #include "support/RunApp.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
@@ -25,6 +26,7 @@ TEST(TestUIEndToEnd, TapOnClickOneSendsTheMessageAndTheScreenClosesAfterItsAnima
     const auto shown = dir.path() / "shown.png", closing = dir.path() / "closing.png", closed = dir.path() / "closed.png";
     const auto report = dir.path() / "report.json";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    test::WriteGuideProgressSave(dir.path() / "data");  // a returning player: the menu, not level 1
     auto run = test::RunApp({"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "200", "--data-dir",
                              (dir.path() / "data").string(), "--scene", "test-ui", "--input", input.string(), "--screenshot",
                              "80:" + shown.string(), "--screenshot", "120:" + closing.string(), "--screenshot", "200:" + closed.string(),

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/GuideSave.h"
 #include "support/RunApp.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
@@ -22,6 +23,7 @@ protected:
     // screenshot `name` at each (frame, name) of `shots`; the result is left in `run`.
     void RunScene(const std::string& scene, int frames, const std::string& script, const std::vector<std::pair<int, const char*>>& shots) {
         std::ofstream(dir.path() / "input.txt") << script;
+        WriteGuideProgressSave(dir.path() / "data", 9, guideTask);  // a returning player: the menu, not level 1
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", std::to_string(frames),
                                          "--data-dir", (dir.path() / "data").string(), "--scene", scene,
@@ -33,6 +35,7 @@ protected:
     Screenshot Shot(const char* name) { return Screenshot(dir.path() / (std::string(name) + ".png")); }
 
     TempDir dir;
+    bool guideTask = false;  // the saved task list holds the inn guide's task 99, claimable
     AppRun run;
 };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/GuideSave.h"
 #include "support/RunApp.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
@@ -33,6 +34,7 @@ struct GameRun {
 
 GameRun Play(const test::TempDir& dir, const std::string& script, int frames, const std::vector<std::string>& extra = {}) {
     std::ofstream(dir.path() / "input.txt") << script;
+    test::WriteGuideProgressSave(dir.path() / "data");  // a returning player: the menu, not level 1
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<std::string> args = {"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", std::to_string(frames),
                                      "--data-dir", (dir.path() / "data").string(), "--input", (dir.path() / "input.txt").string(),

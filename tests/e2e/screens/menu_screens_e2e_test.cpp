@@ -11,6 +11,7 @@
 #include <string>
 
 #include "e2e/screens/SceneRunFixture.h"
+#include "support/GuideSave.h"
 #include "support/RunApp.h"
 #include "support/Screenshot.h"
 
@@ -40,6 +41,7 @@ protected:
             << "290 tap-object " << inn << "Content/BGContent/ScrollView/Viewport/ContentDaily/0/BtnGet\n"
             << "380 tap-object /UIRoot/MiddleCanvas/RewardUI/Content/Board/Btn/Sure\n"
             << "420 tap-object " << inn << "Content/BGBtm/Close\n";
+        guideTask = true;  // the inn's first row is the guide's task, claimable
         RunScene("menu-screens", 460, script.str(), {{50, "pavilion"}, {70, "detail"}, {85, "head"}, {165, "back"}, {195, "inn"}, {450, "end"}});
     }
 };
@@ -99,6 +101,7 @@ TEST(MenuScreensEndToEndDrag, ADragThroughTheDetailsMaskScrollsTheList) {
                                             << "180 down 210 640\n182 move 210 620\n184 move 210 600\n186 move 210 580\n188 move 210 560\n"
                                             << "190 move 210 540\n192 up 210 540\n";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    test::WriteGuideProgressSave(dir.path() / "data");  // a returning player: the menu, not level 1
     const auto run = test::RunApp({"--video-driver", "offscreen", "--fixed-dt", "0.016666667", "--frames", "210", "--data-dir",
                                    (dir.path() / "data").string(), "--scene", "menu-screens", "--input", (dir.path() / "input.txt").string(),
                                    "--screenshot", "175:" + (dir.path() / "before.png").string(), "--screenshot",

@@ -7,6 +7,7 @@
 #include "engine/platform/null/NullPlatform.h"
 #include "framework/states/GameEntry.h"
 #include "framework/states/GameState.h"
+#include "support/GuideSave.h"
 
 using namespace progress_test;
 
@@ -15,9 +16,11 @@ TEST_F(ProgressTest, TheRunSavesThePlayerDataOnTheBackKeyPauseAndQuit) {
     engine::NullPlatform platform({});
     engine::Scene scene;  // the game's own scene
     engine::LogCapture quiet;
+    test::WriteGuideProgressSave(engine::Paths::PersistentDataPath());  // a returning player stays in the menu
     ASSERT_TRUE(GameEntry::Start(scene, platform, {}, nullptr));
     scene.Tick(1.0 / 60);
     ASSERT_EQ(GameState::CurStateName(), "MenuState");
+    std::filesystem::remove_all(FileUtils::SavePath());  // only what the run writes counts below
     PlayerData* pd = PlayerData::Instance();
     ASSERT_NE(pd, nullptr);
     EXPECT_EQ(pd->GetGameObject()->GetParent(), scene.FindByName("Main"));

@@ -39,7 +39,7 @@ struct CustomData {
 
 TEST_F(ResourceTest, IndexIsReadFromTheFixture) {
     // The fixture's own assets plus the generated placeholder art and sounds packed beside them.
-    EXPECT_EQ(ABM().IndexSize(), 259u);
+    EXPECT_EQ(ABM().IndexSize(), 260u);
     auto* e = Entry(PANEL);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ABName, "prefab_ui_testpanel");

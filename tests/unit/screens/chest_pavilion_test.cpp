@@ -274,7 +274,7 @@ namespace {
 // guide's step for waiting, then for ready.
 TEST_F(ChestPavilionTest, ChestGuideOffersTheFreeSpeedUpAndAsksForItsSteps) {
     Player().SetCurMainLineGuideID(static_cast<int>(GuideLineID::GuideLineChest));
-    GuideLineManager::Instance().Initialize();
+    GuideLineManager::Instance().curGuideLineID = GuideLineID::GuideLineChest;
     Queue({999});
     Open();
     EXPECT_TRUE(Active(kPav, "Content/BGTop/FreeSpeed"));

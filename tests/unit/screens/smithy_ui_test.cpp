@@ -222,7 +222,7 @@ TEST_F(SmithyUITest, SmithyGuideFinishesOnceTheGuideWeaponCanBeMade) {
     SetSource(2, 10);
     SetSource(3, 10);
     Player().SetCurMainLineGuideID(5);
-    GuideLineManager::Instance().Initialize();
+    GuideLineManager::Instance().curGuideLineID = GuideLineID::GuideLineSmithy;
     Open(kSmithy);
     Smithy()->OnChooseWeapon(Row(101));
     EXPECT_EQ(Player().CurMainLineGuideID(), 7);

@@ -23,28 +23,28 @@ protected:
         ProgressTest::TearDown();
     }
     std::vector<std::string> calls;
-    GuideLineManager& guide = GuideLineManager::Instance();
+    GuideLineManager& guide() { return GuideLineManager::Instance(); }
 };
 
 TEST_F(GuideLineManagerTest, FinishRaisesTheSavedProgressOnlyForTheCurrentGuide) {
     PlayerData& pd = Start();
     pd.SetCurMainLineGuideID(5);
-    guide.Initialize();
-    EXPECT_EQ(guide.curGuideLineID, GuideLineID::GuideLineSmithy);
+    guide().Initialize();
+    EXPECT_EQ(guide().curGuideLineID, GuideLineID::GuideLineSmithy);
 
-    guide.FinishGuide(GuideLineID::GuideLineSmithyWeapon, true);  // not current: ignored
+    guide().FinishGuide(GuideLineID::GuideLineSmithyWeapon, true);  // not current: ignored
     EXPECT_EQ(pd.CurMainLineGuideID(), 5);
-    guide.FinishGuide(GuideLineID::GuideLineSmithy, true);
-    guide.FinishGuide(GuideLineID::GuideLineLevel_A_Smithy, false);
+    guide().FinishGuide(GuideLineID::GuideLineSmithy, true);
+    guide().FinishGuide(GuideLineID::GuideLineLevel_A_Smithy, false);
     EXPECT_EQ(pd.CurMainLineGuideID(), 7);
-    EXPECT_EQ(guide.CurMainLineGuideID(), 7);
-    EXPECT_EQ(guide.curGuideLineID, GuideLineID::GuideLineSmithyWeapon);
+    EXPECT_EQ(guide().CurMainLineGuideID(), 7);
+    EXPECT_EQ(guide().curGuideLineID, GuideLineID::GuideLineSmithyWeapon);
 
-    guide.ShowGuide(GuideLineID::GuideLineSmithyWeapon, 4);
-    guide.ShowGuide();
-    guide.CloseGuide(GuideLineID::GuideLineSmithy);
-    guide.CloseGuide();
-    guide.CheckMainLineGuide();
+    guide().ShowGuide(GuideLineID::GuideLineSmithyWeapon, 4);
+    guide().ShowGuide();
+    guide().CloseGuide(GuideLineID::GuideLineSmithy);
+    guide().CloseGuide();
+    guide().CheckMainLineGuide();
     EXPECT_EQ(calls, (std::vector<std::string>{"FinishGuide(5,true)", "FinishGuide(6,false)", "ShowGuide(7,4)", "ShowGuide(7)",
                                                "CloseGuide(5)", "CloseGuide(7)", "CheckMainLineGuide()"}));
     EXPECT_EQ(pd.CurMainLineGuideID(), 7);  // showing and closing leave the progress alone
@@ -59,7 +59,7 @@ TEST_F(GuideLineManagerTest, GuideWeaponGateOverThePlayersMaterials) {
     rows[0]["CreateNum_2"] = 10;
     tables.Set("EquipData", rows);
     PlayerData& pd = Start();
-    ASSERT_NE(guide.GuideWeaponData(), nullptr);
+    ASSERT_NE(guide().GuideWeaponData(), nullptr);
     struct Case {
         int stone, wood;
         bool can;
@@ -76,9 +76,11 @@ TEST_F(GuideLineManagerTest, GuideWeaponGateOverThePlayersMaterials) {
 TEST_F(GuideLineManagerTest, MissingGuideWeaponRowIsLoggedAndCannotBeForged) {
     tables.Set("EquipData", nlohmann::json::array());
     Start();
+    GuideLineManager::DestroyDetached();  // a fresh manager, which has logged nothing yet
     engine::LogCapture log;
     EXPECT_FALSE(CommonFunction::CanGuideSmithyWeaponCreate());
-    EXPECT_TRUE(log.Contains("错误的武器ID 配置101"));
+    EXPECT_FALSE(CommonFunction::CanGuideSmithyWeaponCreate());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "错误的武器ID 配置101"), 1) << "logged once, every test false";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "resources/MonoSingleton.h"
 #include "resources/Singleton.h"
 #include "engine/platform/null/NullPlatform.h"
+#include "support/GuideSave.h"
 #include "support/TempDir.h"
 
 namespace GameLogic {
@@ -78,6 +79,7 @@ TEST_F(StartupTest, MonoSingletonTakesTheOneInTheScene) {
 }
 
 TEST_F(StartupTest, StartChainEndsInTheMenuAndBackKeySavesTheStore) {
+    test::WriteGuideProgressSave(dir.path());  // a returning player: no first level to play
     engine::Scene scene;
     engine::NullPlatform platform({});
     ASSERT_TRUE(GameEntry::Start(scene, platform, {}, nullptr));
