@@ -98,7 +98,11 @@ void Elite_2::StartAttack() {
             _spit = spit;
             const engine::LifetimeRef life = Life();
             spit->OnComplete = [this, life] {
-                if (life.Alive()) FinishRound();
+                if (!life.Alive()) return;
+                // The spit is done with this snake: it goes back to the pool on its own, where
+                // another snake may take it, so this one must not release it later.
+                _spit.Reset();
+                FinishRound();
             };
             spit->Init(this, _lvCtrl, Slot ? Slot->Index : NodeIndex::Invalid, _direction, GetAttackRange());
         },

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 #include "Config/BlockData.h"
 #include "Config/MonsterData.h"
 #include "Config/ScriptableConfigManager.h"
@@ -33,12 +35,22 @@ public:
     }
 };
 
-// The board fixture's objects, plus the spit's template with its component and children.
+// The board fixture's objects, plus the spit's template with its component and children. Spits
+// are pooled as the game pools them: a released one is kept hidden and handed out again.
 class EliteObjects final : public GameLogic::ISceneObjects {
 public:
     int spitsMade = 0;
     engine::GameObject* Instance(const std::string& path, engine::GameObject* parent, EAllocType) override {
         engine::Scene* scene = engine::Scene::Current();
+        if (path.find("SnakeSpit") != std::string::npos && !freeSpits_.empty()) {
+            engine::GameObject* again = freeSpits_.back().Get();
+            freeSpits_.pop_back();
+            if (again) {
+                again->GetTransform()->SetParent(parent ? parent->GetTransform() : nullptr, false);
+                again->SetActive(true);
+                return again;
+            }
+        }
         engine::GameObject* obj = scene->CreateObject(path, parent);
         if (path.find("SnakeSpit") != std::string::npos) {
             ++spitsMade;
@@ -49,8 +61,16 @@ public:
         return obj;
     }
     void Release(engine::GameObject* obj, bool, int) override {
+        if (obj && obj->GetComponent<GameLogic::SnakeSpit>()) {
+            obj->SetActive(false);
+            freeSpits_.emplace_back(obj);
+            return;
+        }
         if (obj && obj->GetScene()) obj->GetScene()->Destroy(obj);
     }
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> freeSpits_;
     std::shared_ptr<const engine::ObjectTemplate> LoadTemplate(const std::string&, EAllocType) override { return nullptr; }
 };
 

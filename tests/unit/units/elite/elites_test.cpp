@@ -160,6 +160,30 @@ TEST_F(ElitesTest, SpitterCountsTurnsAngersThenSpitsThroughGoblinsUpToTheFirstOt
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(ElitesTest, ASnakeKilledByASpitItOnceThrewItselfLeavesThatSpitFlying) {
+    // The pool hands the first snake's finished spit to the second; the second's spit then kills
+    // the first, whose release must not take the spit still in flight (the phase would wait).
+    engine::LogCapture log;
+    auto* first = PutElite<Elite_2>(Row(302, "Elite_2", "3,1,0", 1), 3, 5);  // spits up, over empty cells
+    auto* second = PutElite<Elite_2>(Row(302, "Elite_2", "2,1,0"), 3, 0);    // spits right, to the first
+    for (auto* e : {first, second}) {
+        e->StartRound();
+        ASSERT_TRUE(RunTurn(e, 40));  // angry
+    }
+    first->StartRound();
+    State(first).FireEvent(0, "attack");
+    State(first).CompleteCurrent(0);
+    ASSERT_TRUE(RunTurn(first));
+    for (int i = 0; i < 70; ++i) Tick();  // the spit back in the pool
+    second->StartRound();
+    State(second).FireEvent(0, "attack");
+    ASSERT_NE(second->Spit(), nullptr);
+    State(second).CompleteCurrent(0);
+    ASSERT_TRUE(RunTurn(second)) << "the spit that killed the first snake still ends the second's turn";
+    EXPECT_TRUE(first->IsDead);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(ElitesTest, SpitterAtTheEdgeFacingItEndsItsTurnAfterItsAttack) {
     auto* e = PutElite<Elite_2>(Row(302, "Elite_2", "1,1,0"), 3, 0);  // interval 1: angry every calm turn
     e->StartRound();
