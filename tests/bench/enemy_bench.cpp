@@ -13,8 +13,13 @@
 
 #include "PresentationScenes.h"
 #include "support/LevelGameRun.h"
+#include "board/BoardRoot.h"
+#include "board/BossFactory.h"
 #include "board/LevelControl.h"
+#include "board/TurnProbe.h"
 #include "board/TurnScript.h"
+#include "units/Boss.h"
+#include "engine/core/Transform.h"
 
 namespace {
 
@@ -41,22 +46,47 @@ double Mean(const std::vector<double>& v) {
     return v.empty() ? 0 : sum / static_cast<double>(v.size());
 }
 
-// Level range(0) autoplayed to its result: per frame of the boss phase and of the level, mean
-// and p99 (ms), with the frame and round counts and whether the level was won; "cpu" counters are
-// the same frames in this thread's CPU time (wall-clock p99 on a loaded machine is mostly waiting).
-void BM_EnemyLevelBossPhaseFrames(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
+// A crowded board for the worst case: at the first draw, goblins in three cells give way to a
+// snake (301), a yeti (401) and a vine elite (501), so with the level's plant door and its two
+// walkers every enemy kind takes its turn in each boss phase.
+int Crowd(GameLogic::LevelControl* ctrl) {
+    int added = 0;
+    if (!ctrl || !ctrl->LevelBoard || !ctrl->LevelBoard->BoardRoot) return added;
+    engine::Transform* parent = ctrl->LevelBoard->BoardRoot->StuffingTrans.Get();
+    const std::pair<uint32_t, NodeIndex> extra[] = {{301, {4, 2}}, {401, {3, 4}}, {501, {4, 4}}};
+    for (const auto& [id, cell] : extra) {
+        GameLogic::Slot* slot = ctrl->LevelBoard->GetSlot(cell);
+        if (!slot || !slot->Stuffing || slot->Stuffing->StuffingType != ESlotType::Goblin) continue;
+        if (GameLogic::StuffingBase* goblin = slot->Pop()) goblin->Release();
+        GameLogic::Boss* boss = GameLogic::BossFactory::CreateBoss(id, parent ? parent->GetGameObject() : nullptr, ctrl);
+        if (!boss) continue;
+        slot->Push(boss);
+        boss->SetPosition(slot->Position);
+        ++added;
+    }
+    return added;
+}
+
+// Level `level` autoplayed to its result (crowded at its first draw when `crowd`): per frame of
+// the boss phase and of the level, mean and p99 (ms), with the frame and round counts and whether
+// the level was won; "cpu" counters are the same frames in this thread's CPU time (wall-clock p99
+// on a loaded machine is mostly waiting).
+void PlayTimed(benchmark::State& state, int level, bool crowd) {
     std::vector<double> all, boss, bossCpu, allCpu;
-    int rounds = 0;
+    int rounds = 0, added = 0;
     bool won = false;
     for (auto _ : state) {
         test::GameRun run(level, "enemies");
         GameLogic::TurnScript::SeedGenerators(7);  // as `--seed 7`: the same play every run
         run.Start();
         run.scene.Tick(1.0 / 60);
-        bool done = false;
+        bool done = false, crowded = !crowd;
         for (int frame = 0; frame < 40000 && !done; ++frame) {
             GameLogic::LevelControl* ctrl = GameLogic::LevelManager::Instance().LvCtrl_Current();
+            if (!crowded && GameLogic::TurnProbe::CanDraw()) {
+                added = Crowd(ctrl);
+                crowded = true;
+            }
             const bool inBoss = std::strcmp(GameLogic::TurnScript::RoundStateName(ctrl), "Boss") == 0;
             const auto t0 = std::chrono::steady_clock::now();
             const double c0 = CpuMs();
@@ -90,7 +120,15 @@ void BM_EnemyLevelBossPhaseFrames(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(all.size());
     state.counters["rounds"] = rounds;
     state.counters["won"] = won ? 1 : 0;
+    if (crowd) state.counters["elites_added"] = added;
 }
+
+// Level range(0) as it is laid out.
+void BM_EnemyLevelBossPhaseFrames(benchmark::State& state) { PlayTimed(state, static_cast<int>(state.range(0)), false); }
 BENCHMARK(BM_EnemyLevelBossPhaseFrames)->Arg(60)->Arg(90)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The worst case: level 30's plant door and walkers with a snake, a yeti and a vine elite added.
+void BM_EnemyCrowdedBoardBossPhaseFrames(benchmark::State& state) { PlayTimed(state, 30, true); }
+BENCHMARK(BM_EnemyCrowdedBoardBossPhaseFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
