@@ -4,6 +4,7 @@
 
 #include "Config/ConfigManger.h"
 #include "Config/EquipData.h"
+#include "board/LevelManager.h"
 #include "framework/helpers/CommonFunction.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/AppStates.h"
@@ -112,8 +113,11 @@ void GuideLineManager::CheckMainLineGuide() {
     for (;;) {
         switch (static_cast<GuideLineID>(CurMainLineGuideID())) {
             case GuideLineID::GuideLineLevel1:
-                // The new player plays level 1 at once (the menu's entry is left from inside).
+                // The new player plays level 1 at once (the menu's entry is left from inside),
+                // reported as a start from the level map.
                 GameState::ChangeState(FightState::NAME);
+                GameLogic::LevelManager::Instance().SendLevelStart(GameLogic::LevelManager::Instance().GetCurLevelID(GameLogic::ELevelMode::Normal),
+                                                                   "lvpage_start", "start");
                 return;
             case GuideLineID::GuideLineLevel2:
                 if (!LevelPass(StartLevelID + 1)) ShowGuide();

@@ -114,16 +114,19 @@ TEST(SdkApp, ScriptedMessagesReachTheBridgeAndUnknownOnesAreDropped) {
                       dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto lines = Lines(data / "sdk-calls.jsonl");
-    // Initialize, the main menu's first-open event, then the two callbacks.
-    ASSERT_EQ(lines.size(), 4u);
+    // Initialize, the main menu's first-open event, level 1's start (the guide sends the new
+    // player there) with its map event, then the two callbacks.
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1]["method"], "CustomEvent");
-    EXPECT_EQ(lines[2]["dir"], "callback");
-    EXPECT_EQ(lines[2]["frame"], 10);
-    EXPECT_EQ(lines[2]["method"], "ShareCallBack");
-    EXPECT_EQ(lines[2]["args"], nlohmann::json::array({"say \"hi\" 中文"}));
-    EXPECT_EQ(lines[2]["handled"], true);
-    EXPECT_EQ(lines[3]["method"], "NoSuchCallBack");
-    EXPECT_EQ(lines[3]["handled"], false);
+    EXPECT_EQ(lines[2]["method"], "startLevel");
+    EXPECT_EQ(lines[3]["method"], "CustomEventMap");
+    EXPECT_EQ(lines[4]["dir"], "callback");
+    EXPECT_EQ(lines[4]["frame"], 10);
+    EXPECT_EQ(lines[4]["method"], "ShareCallBack");
+    EXPECT_EQ(lines[4]["args"], nlohmann::json::array({"say \"hi\" 中文"}));
+    EXPECT_EQ(lines[4]["handled"], true);
+    EXPECT_EQ(lines[5]["method"], "NoSuchCallBack");
+    EXPECT_EQ(lines[5]["handled"], false);
     const auto r = nlohmann::json::parse(test::Slurp(report));
     EXPECT_EQ(r["sdk"]["callbacks"], 2);
     EXPECT_EQ(r["sdk"]["ignored"], 2);

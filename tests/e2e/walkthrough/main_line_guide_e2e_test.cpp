@@ -1,7 +1,7 @@
 // The main-line guides through the real game: a new player is sent into level 1, a player who won
 // level 1 and starts again has guide 0 caught up and sees the level-2 guide, and a new player's
 // walk through every guide (new_player.txt) ends with all nine finished in order, after which a
-// restart shows no guide.
+// restart shows no guide. The walk's SDK call log is checked here too (tests/e2e/platform).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/platform/NewPlayerSdkCalls.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 
@@ -95,6 +96,8 @@ TEST(MainLineGuideApp, ANewPlayersWalkFinishesEveryGuideInOrderAndARestartShowsN
                           "GuideLineUseWeapon:3", "GuideLineUseWeapon:4"})
         EXPECT_TRUE(Has(shows, e)) << e;
     EXPECT_EQ(r["log"]["errors"].size(), 0u) << r["log"]["errors"].dump();
+    // Read before the restart below starts a new log.
+    sdkcalls::ExpectNewPlayerSdkCalls(dir.path() / "d2" / "sdk-calls.jsonl");
 
     const nlohmann::json again = RunGame(dir, "d2", "r3", {"--frames", "120"});
     ASSERT_TRUE(again.is_object());
