@@ -113,6 +113,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.tableFile) || cl.tableFile.empty()) return fail("--table needs a file");
         } else if (a == "--record-input") {
             if (!value(cl.recordInputFile) || cl.recordInputFile.empty()) return fail("--record-input needs a file");
+        } else if (a == "--until-level") {
+            if (!value(v) || !ParseNumber(v, cl.untilLevel) || cl.untilLevel < 1 || cl.untilLevel > 90)
+                return fail("--until-level needs a level from 1 to 90");
+        } else if (a == "--check-saves") {
+            cl.checkSaves = true;
         } else {
             return fail("unknown flag " + a);
         }
@@ -121,6 +126,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     if (!cl.autoplay && !cl.tableFile.empty()) return fail("--table needs --autoplay");
     if (!cl.autoplay && !cl.recordInputFile.empty()) return fail("--record-input needs --autoplay");
     if (!cl.autoplay && cl.levelsFrom > 0) return fail("--levels needs --autoplay");
+    if (!cl.autoplay && cl.untilLevel > 0) return fail("--until-level needs --autoplay");
+    if (!cl.autoplay && cl.checkSaves) return fail("--check-saves needs --autoplay");
     if (cl.levelsFrom > 0 && cl.level > 0) return fail("--levels and --level name the levels twice");
     if (cl.autoplay && cl.level == 0 && cl.levelsFrom == 0) return fail("--autoplay needs --level N or --levels A-B");
     return cl;
@@ -147,5 +154,7 @@ std::string CommandLine::Usage() {
            "  --max-rounds R          with --autoplay: leave a level not won in R rounds (default 100)\n"
            "  --table FILE            with --autoplay: one tab-separated row per level (also on stdout)\n"
            "  --record-input FILE     with --autoplay: the actions as an input script for --input\n"
+           "  --until-level L         with --autoplay: quit once level L (1 to 90) is won and its settlement shows\n"
+           "  --check-saves           with --autoplay: after each level's save, read the saves back and compare (error lines)\n"
            "  --help                  this text\n";
 }

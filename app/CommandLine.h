@@ -30,6 +30,8 @@ struct CommandLine {
     int maxRounds = 100;          // --max-rounds R: a level not won in R rounds is left ("timeout")
     std::string tableFile;        // --table FILE: the autoplay's rows, tab-separated
     std::string recordInputFile;  // --record-input FILE: the autoplay's actions as an input script
+    int untilLevel = 0;           // --until-level L (1 to 90): quit once level L is won and its settlement shows; 0: none
+    bool checkSaves = false;      // --check-saves: after each level's save, the files read back and compared
     bool help = false;
 
     // Parses argv. Nothing, with `error` set, on an unknown flag or a bad value.

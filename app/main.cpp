@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
         ap.maxRounds = cl.maxRounds;
         ap.tableFile = cl.tableFile;
         ap.recordFile = cl.recordInputFile;
+        ap.untilLevel = cl.untilLevel;
+        ap.checkSaves = cl.checkSaves;
         ap.replayHint = "--headless --level " + std::to_string(from) + (cl.seed ? " --seed " + std::to_string(*cl.seed) : std::string()) +
                         " (and the same --clock)";
         autoplayer = std::make_unique<Autoplay::Autoplayer>(std::move(ap));

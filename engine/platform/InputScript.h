@@ -46,6 +46,7 @@
 //
 // Beside --autoplay a script may only pause, resume, press back, send messages or quit (the
 // autoplay does the touching); --record-input writes a run's touches as down/move/up lines.
+// --until-level L and --check-saves (with --autoplay) add nothing to scripts.
 //
 // Frames count from 1 (the first frame the game runs).
 #include <functional>

@@ -1,4 +1,5 @@
 #include "autoplay/Autoplayer.h"
+#include "autoplay/SaveCheck.h"
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@
 #include "board/TurnScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/system/Settings.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/UIManager.h"
@@ -154,6 +156,7 @@ void Autoplayer::Frame(uint64_t frame, std::vector<engine::PlatformEvent>& event
         pendingUp_.reset();
     }
     ++phaseFrames_;
+    CheckSavesFrame();
     switch (phase_) {
         case Phase::WaitLevel: {
             LevelControl* ctrl = Ctrl();
@@ -189,6 +192,9 @@ void Autoplayer::Frame(uint64_t frame, std::vector<engine::PlatformEvent>& event
             }
             return;
         case Phase::Done:
+            // --until-level: the won level's settlement shows before the quit.
+            if (untilReached_ && quitIn_ == 30 && !UIManager::Instance().IsTheUIShowing(SettlementUI::NAME) && phaseFrames_ < 600) return;
+            if (checkLevel_ > 0) return;  // its save is checked first
             if (quitIn_ > 0 && --quitIn_ == 0) events.push_back({T::Quit});
             return;
     }
@@ -356,7 +362,9 @@ void Autoplayer::EndLevel(const std::string& result) {
     if (phase_ == Phase::WaitLevel) row.rounds = 0, row.steps = 0;
     table_.Add(row);
     phaseFrames_ = 0;
-    const bool last = levelIndex_ + 1 >= options_.levels.size();
+    if (options_.checkSaves) checkLevel_ = row.level, checkIn_ = kCheckFrames;
+    untilReached_ = result == "success" && row.level == options_.untilLevel;
+    const bool last = levelIndex_ + 1 >= options_.levels.size() || untilReached_;
     if (last) {
         phase_ = Phase::Done;
         quitIn_ = 30;
@@ -385,6 +393,17 @@ void Autoplayer::ResultFrame() {
         return;
     }
     if (phaseFrames_ % kRetapFrames == 0) Tap(SettlementUI::NAME, kNext);
+}
+
+void Autoplayer::CheckSavesFrame() {
+    PlayerData* player = PlayerData::Instance();
+    if (checkLevel_ == 0 || !player) return;
+    // The level's end saves at the end of a frame: a few frames on, nothing waits to be written.
+    if (player->SavePending() || --checkIn_ > 0) return;
+    const std::vector<std::string> lines = CheckSaves(checkLevel_, *player, engine::Settings::Store());
+    for (const std::string& line : lines) MDebug::LogError(line);
+    if (lines.empty()) MDebug::Log("check-saves: level " + std::to_string(checkLevel_) + ": the saves read back as the game holds them");
+    checkLevel_ = 0;
 }
 
 void Autoplayer::StartNext() {

@@ -38,6 +38,8 @@ struct AutoplayOptions {
     std::string tableFile;
     std::string recordFile;
     std::string replayHint;  // the flags a recording replays with, for its header
+    int untilLevel = 0;       // quit once this level is won and its settlement shows (0: the last level)
+    bool checkSaves = false;  // after each level's save: the files read back and compared with the live state
 };
 
 using Path = GameLogic::TurnProbe::Path;
@@ -60,6 +62,8 @@ public:
     static constexpr int kTapFrames = 2, kRetapFrames = 20;
     // Frames of a level without a new round before it is left as a timeout (a stuck turn).
     static constexpr int kStallFrames = 6000;
+    // Frames after a level's end before --check-saves reads the files back (its saves are written).
+    static constexpr int kCheckFrames = 5;
 
     explicit Autoplayer(AutoplayOptions options);
     // The table and the recording; false with `error` when either cannot be written.
@@ -74,7 +78,7 @@ public:
     void Record(uint64_t frame, const std::vector<engine::PlatformEvent>& events);
 
     bool Finished() const { return phase_ == Phase::Done; }
-    bool AllSucceeded() const { return table_.AllSucceeded() && table_.Rows().size() == options_.levels.size(); }
+    bool AllSucceeded() const { return table_.AllSucceeded() && (untilReached_ || table_.Rows().size() == options_.levels.size()); }
     const AutoplayTable& Table() const { return table_; }
     nlohmann::json Report() const { return table_.Report(); }
 
@@ -89,6 +93,8 @@ private:
     void ResultFrame();
     void EndLevel(const std::string& result);
     void StartNext();
+    // --check-saves: once the level's save is on disk, every difference is an error line.
+    void CheckSavesFrame();
     // A tap at the centre of `child` under the screen's view, when it shows and no tap is in flight.
     bool Tap(const char* screen, const char* child);
     bool TapObject(engine::GameObject* object);
@@ -123,6 +129,8 @@ private:
     std::string drawCells_;
     std::string pendingResult_;
     int quitIn_ = -1;
+    bool untilReached_ = false;  // --until-level's level was won: the settlement, then the quit
+    int checkLevel_ = 0, checkIn_ = 0;  // --check-saves: the level whose save is checked, frames until then
 };
 
 }  // namespace Autoplay

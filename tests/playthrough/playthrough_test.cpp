@@ -178,6 +178,24 @@ TEST(Playthrough, ALevelNotWonInItsRoundsIsLeftThroughTheSettingsAsATimeout) {
     EXPECT_EQ(p.report["state"], "MenuState");
 }
 
+TEST(Playthrough, TheSweepStopsOnceItsUntilLevelIsWonAndItsSavesReadBackAsPlayed) {
+    test::TempDir dir;
+    const Played p = Autoplay(dir.path(), {"--levels", "1-5"}, {"--until-level", "3", "--check-saves"});
+    EXPECT_EQ(p.app.exitCode, 0) << p.app.err.substr(0, 2000);
+    const std::vector<std::string> rows = Lines(p.table);
+    ASSERT_EQ(rows.size(), 4u) << p.table;
+    for (int level = 1; level <= 3; ++level) EXPECT_EQ(rows[level].rfind(std::to_string(level) + "\t", 0), 0u) << rows[level];
+    for (const std::string& row : rows) EXPECT_EQ(row.find("failed"), std::string::npos) << row;
+    EXPECT_EQ(p.report["autoplay"].size(), 3u);
+    EXPECT_EQ(p.report["state"], "FightState") << "quit on level 3's settlement";
+    const auto& shown = p.report["screensShown"];
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "SettlementUI"), shown.end()) << shown.dump();
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_NE((p.app.out + p.app.err).find("check-saves: level " + std::to_string(level) + ": the saves read back"), std::string::npos);
+    EXPECT_EQ((p.app.out + p.app.err).find("differs"), std::string::npos) << p.app.err.substr(0, 2000);
+    EXPECT_TRUE(p.report["log"]["errors"].empty()) << p.report["log"].dump(1);
+}
+
 TEST(Playthrough, BadFlagsExit2AndAnUnwritableTableOrRecordingExits5) {
     test::TempDir dir;
     const std::filesystem::path data = dir.path() / "data";
@@ -197,6 +215,11 @@ TEST(Playthrough, BadFlagsExit2AndAnUnwritableTableOrRecordingExits5) {
         {{"--autoplay", "--levels", "-3"}, 2, "--levels"},
         {{"--autoplay", "--levels", "91"}, 2, "--levels"},
         {{"--autoplay", "--level", "5", "--max-rounds", "0"}, 2, "--max-rounds"},
+        {{"--autoplay", "--levels", "1-3", "--until-level", "0"}, 2, "--until-level"},
+        {{"--autoplay", "--levels", "1-3", "--until-level", "91"}, 2, "--until-level"},
+        {{"--autoplay", "--levels", "1-3", "--until-level", "x"}, 2, "--until-level"},
+        {{"--level", "5", "--until-level", "5"}, 2, "--until-level"},
+        {{"--level", "5", "--check-saves"}, 2, "--check-saves"},
         {{"--autoplay", "--scene", "widgets"}, 2, "--scene"},
         {{"--autoplay"}, 2, "--autoplay"},
         {{"--level", "5", "--table", "t.tsv"}, 2, "--table"},
