@@ -133,6 +133,14 @@ void EliteBoss::After(float seconds, std::function<void()> then) {
     Scheduler::Instance().AddTimer(seconds, false, Extend::Event::Callback<>([then = std::move(then)] { then(); }).Under(Life()));
 }
 
+bool EliteBoss::SitOutInactiveFirstTurn() {
+    if (_isFirstRoundActive) return false;
+    _isFirstRoundActive = true;
+    LogAct("sits out its first turn");
+    FinishRound();
+    return true;
+}
+
 void EliteBoss::FinishRoundAfterAnger() {
     After(kAngryWaitSeconds, [this] { FinishRound(); });
 }

@@ -85,6 +85,9 @@ protected:
     void After(float seconds, std::function<void()> then);
     // FinishRound after the anger wait (0.5 s).
     void FinishRoundAfterAnger();
+    // An elite whose row starts it inactive sits out its first turn: logged and finished, and the
+    // turns after it act. True when this turn was the one sat out.
+    bool SitOutInactiveFirstTurn();
     // Moves the piece object to `to` (local position) at `speed` units per second, linear, under
     // this life; `then` at the end (at once for a zero distance).
     void MoveAt(engine::Vector3 to, float speed, std::function<void()> then);
@@ -92,6 +95,7 @@ protected:
     bool HeroCell(NodeIndex& cell) const;
 
     bool _isAngry = false;
+    bool _isFirstRoundActive = true;  // false: the next turn is sat out (the row's custom field)
     bool _turnStarted = false;  // a turn has started since Init (IsRoundComplete says whether it runs)
 };
 

@@ -76,12 +76,7 @@ void Elite_1::OnNewRound() {
 
 void Elite_1::StartRound() {
     EliteBoss::StartRound();
-    if (!_isFirstRoundActive) {
-        _isFirstRoundActive = true;
-        LogAct("sits out its first turn");
-        FinishRound();
-        return;
-    }
+    if (SitOutInactiveFirstTurn()) return;
     if (!_behaviorTree || !_blackboard) {
         FinishRound();
         return;

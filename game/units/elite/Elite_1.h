@@ -54,7 +54,6 @@ private:
     std::unique_ptr<engine::bt::Root> _retiredTree;
     engine::bt::Clock* _myClock = nullptr;
     engine::bt::Blackboard* _blackboard = nullptr;
-    bool _isFirstRoundActive = true;
     bool _isOnlyAttackPlayer = false;
     LevelControl* _listened = nullptr;
 };

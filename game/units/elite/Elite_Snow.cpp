@@ -43,12 +43,7 @@ void Elite_Snow::Init(engine::GameObject* gobj, LevelControl* lvCtrl, const Conf
 
 void Elite_Snow::StartRound() {
     EliteBoss::StartRound();
-    if (!_isFirstRoundActive) {
-        _isFirstRoundActive = true;
-        LogAct("sits out its first turn");
-        FinishRound();
-        return;
-    }
+    if (SitOutInactiveFirstTurn()) return;
     if (_isAngry) {
         StartAttack();
         return;

@@ -47,7 +47,6 @@ private:
     int _attackInterval = 0;
     int _attackDelay = 0;
     int _maxStep = 0;
-    bool _isFirstRoundActive = true;
     bool _hasHitPlayer = false;
     NodeIndex _startAttackIndex = NodeIndex::Invalid;
     std::vector<NodeIndex> _attackRange;
