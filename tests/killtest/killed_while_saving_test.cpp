@@ -1,14 +1,18 @@
-// Killed while saving: on one data directory the game plays level after level (the current one
-// each time, by the script's autoplay, with pauses and resumes around it, each a save) and is
-// killed with SIGKILL at a random moment 0.05 to 2 s after its start, KILL_ROUNDS times (12 when
-// unset; CI runs 40). Every fourth round runs to its end instead, so that the levels move on and
-// the kills fall on the saves of new levels too. After every round the four save files and the settings file read back
-// through the game's own readers, nothing was moved aside as unreadable, the progress (passed
-// levels, current level, guide progress) never went back, and every level a run reported as won
-// is still passed.
+// Killed while saving: on one data directory the game plays level after level and is killed with
+// SIGKILL at a random moment 0.05 to 2 s after its start, KILL_ROUNDS times (12 when unset; CI
+// runs 40). Every fourth round runs to its end instead, so that the levels move on and the kills
+// fall on the saves of new levels too. After every round the four save files and the settings
+// file read back through the game's own readers, nothing was moved aside as unreadable, the
+// progress (passed levels, current level, guide progress) never went back, and every level a run
+// reported as won is still passed.
+//
+// A returning player whose level is played by the script's autoplay, with pauses and resumes
+// around it (each a save).
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,61 +92,86 @@ int Rounds() {
     return n > 0 ? n : 12;
 }
 
-TEST(KilledWhileSaving, EveryRoundLeavesReadableSavesAndProgressThatNeverGoesBack) {
-    test::TempDir dir;
-    const auto data = dir.path() / "data";
-    test::PrepareReturningPlayer(data, kFirstLevel);
-    ASSERT_FALSE(HasFailure());
-    const auto script = dir.path() / "kill.input";
-    std::ofstream(script) << KillScript();
-    const auto report = dir.path() / "report.json";
+// One kind of run, started once a round on the same data directory.
+struct KillRun {
+    // The game's arguments for a round at `level` (the current one), to its end or to be killed.
+    std::function<std::vector<std::string>(int level, int round, bool toTheEnd)> args;
+    // The levels a run reports as won (from its report or its stdout); `ended`: it ran to its end.
+    std::function<std::set<int>(bool ended)> wins;
+    int lastLevel = 90;  // the rounds stop once the current level passes it
+};
 
+void KillRounds(const std::filesystem::path& dir, const std::filesystem::path& data, const KillRun& run) {
     const char* seedText = std::getenv("KILL_SEED");
     const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : 20250101u;
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> killAfterMs(50, 2000);
     Progress before = Read(data);
-    ASSERT_EQ(before.current, kFirstLevel);
     std::set<int> won;
     int killed = 0;
     const int rounds = Rounds();
     for (int round = 1; round <= rounds; ++round) {
         const int level = before.current;
-        if (level > 90) break;
-        std::filesystem::remove(report);
+        if (level > run.lastLevel) break;
         const bool toTheEnd = round % 4 == 0;
         const int delay = killAfterMs(rng);
         SCOPED_TRACE("round " + std::to_string(round) + " of " + std::to_string(rounds) + ", level " + std::to_string(level) +
                      (toTheEnd ? std::string(", to its end") : ", killed after " + std::to_string(delay) + " ms") + " (KILL_SEED=" + std::to_string(seed) + ")");
-        test::ChildProcess game({PB_APP_PATH, "--headless", "--fixed-dt", "0.25", "--data-dir", data.string(), "--level",
-                                 std::to_string(level), "--seed", std::to_string(round), "--clock", "2025-01-01T10:00:00", "--input",
-                                 script.string(), "--report", report.string()},
-                                {}, dir.path() / "game.out", dir.path() / "game.err");
+        test::ChildProcess game(run.args(level, round, toTheEnd), {}, dir / "game.out", dir / "game.err");
         ASSERT_TRUE(game.Started());
-        if (!game.WaitFor(toTheEnd ? std::chrono::milliseconds(120000) : std::chrono::milliseconds(delay))) {
-            ASSERT_FALSE(toTheEnd) << "the level did not end within 2 minutes";
+        bool ended = true;
+        if (!game.WaitFor(toTheEnd ? std::chrono::milliseconds(180000) : std::chrono::milliseconds(delay))) {
+            ASSERT_FALSE(toTheEnd) << "the run did not end within 3 minutes";
             game.Signal(SIGKILL);
             game.Wait();
             ++killed;
+            ended = false;
         } else {
-            ASSERT_EQ(game.ExitCode(), 0) << test::Slurp(dir.path() / "game.err");
-            const nlohmann::json r = nlohmann::json::parse(test::Slurp(report), nullptr, false);
-            ASSERT_TRUE(r.is_object()) << "a run that ended wrote no report";
-            EXPECT_TRUE(r["log"]["errors"].empty()) << r["log"].dump(1);
-            if (r["level"].is_object() && r["level"]["result"] == "success") won.insert(r["level"]["id"].get<int>());
+            ASSERT_EQ(game.ExitCode(), 0) << test::Slurp(dir / "game.err");
         }
+        for (int w : run.wins(ended)) won.insert(w);
 
         EXPECT_TRUE(MovedAside(data).empty()) << "moved aside: " << ::testing::PrintToString(MovedAside(data));
         const Progress after = Read(data);
-        for (int level : before.passed) EXPECT_TRUE(after.passed.count(level)) << "level " << level << " is no longer passed";
-        for (int level : won) EXPECT_TRUE(after.passed.count(level)) << "level " << level << " was reported won and is not passed";
+        for (int l : before.passed) EXPECT_TRUE(after.passed.count(l)) << "level " << l << " is no longer passed";
+        for (int l : won) EXPECT_TRUE(after.passed.count(l)) << "level " << l << " was reported won and is not passed";
         EXPECT_GE(after.current, before.current) << "the current level went back";
         EXPECT_GE(after.guide, before.guide) << "the guide progress went back";
         if (::testing::Test::HasFailure()) break;
         before = after;
     }
-    std::printf("killed-while-saving: %d rounds, %d killed, levels won %s, current level %d\n", rounds, killed,
-                ::testing::PrintToString(won).c_str(), before.current);
+    std::printf("killed-while-saving: %d rounds, %d killed, levels won %s, current level %d, guide %d\n", rounds, killed,
+                ::testing::PrintToString(won).c_str(), before.current, before.guide);
+}
+
+TEST(KilledWhileSaving, EveryRoundLeavesReadableSavesAndProgressThatNeverGoesBack) {
+    test::TempDir dir;
+    const auto data = dir.path() / "data";
+    test::PrepareReturningPlayer(data, kFirstLevel);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(Read(data).current, kFirstLevel);
+    const auto script = dir.path() / "kill.input";
+    std::ofstream(script) << KillScript();
+    const auto report = dir.path() / "report.json";
+
+    KillRun run;
+    run.args = [&](int level, int round, bool) {
+        std::filesystem::remove(report);
+        return std::vector<std::string>{PB_APP_PATH, "--headless", "--fixed-dt", "0.25", "--data-dir", data.string(), "--level",
+                                        std::to_string(level), "--seed", std::to_string(round), "--clock", "2025-01-01T10:00:00",
+                                        "--input", script.string(), "--report", report.string()};
+    };
+    run.wins = [&](bool ended) {
+        std::set<int> won;
+        if (!ended) return won;
+        const nlohmann::json r = nlohmann::json::parse(test::Slurp(report), nullptr, false);
+        EXPECT_TRUE(r.is_object()) << "a run that ended wrote no report";
+        if (!r.is_object()) return won;
+        EXPECT_TRUE(r["log"]["errors"].empty()) << r["log"].dump(1);
+        if (r["level"].is_object() && r["level"]["result"] == "success") won.insert(r["level"]["id"].get<int>());
+        return won;
+    };
+    KillRounds(dir.path(), data, run);
 }
 
 }  // namespace
