@@ -129,7 +129,6 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     if (!cl.autoplay && cl.untilLevel > 0) return fail("--until-level needs --autoplay");
     if (!cl.autoplay && cl.checkSaves) return fail("--check-saves needs --autoplay");
     if (cl.levelsFrom > 0 && cl.level > 0) return fail("--levels and --level name the levels twice");
-    if (cl.autoplay && cl.level == 0 && cl.levelsFrom == 0) return fail("--autoplay needs --level N or --levels A-B");
     return cl;
 }
 
@@ -149,7 +148,8 @@ std::string CommandLine::Usage() {
            "  --sdk KEY=VALUE         one stand-in answer, over the file (repeatable; keys in README)\n"
            "  --seed S                seed the run's random numbers (0 to 4294967295; the level's keep theirs)\n"
            "  --clock T               start the wall clock at local time T (YYYY-MM-DDThh:mm:ss), stepped per frame\n"
-           "  --autoplay              play --level N or --levels A-B by itself (exit 7 when a level is not won)\n"
+           "  --autoplay              play --level N or --levels A-B by itself (exit 7 when a level is not won);\n"
+           "                          alone: a new player's game through the screens, from the save, to level 90\n"
            "  --levels A-B            with --autoplay: levels A to B (1 to 90), one after another (N: one level)\n"
            "  --max-rounds R          with --autoplay: leave a level not won in R rounds (default 100)\n"
            "  --table FILE            with --autoplay: one tab-separated row per level (also on stdout)\n"

@@ -86,13 +86,14 @@ int main(int argc, char** argv) {
     if (cl.autoplay) {
         Autoplay::AutoplayOptions ap;
         const int from = cl.levelsFrom > 0 ? cl.levelsFrom : cl.level, to = cl.levelsFrom > 0 ? cl.levelsTo : cl.level;
-        for (int id = from; id <= to; ++id) ap.levels.push_back(id);
+        for (int id = from; from > 0 && id <= to; ++id) ap.levels.push_back(id);
         ap.maxRounds = cl.maxRounds;
         ap.tableFile = cl.tableFile;
         ap.recordFile = cl.recordInputFile;
         ap.untilLevel = cl.untilLevel;
         ap.checkSaves = cl.checkSaves;
-        ap.replayHint = "--headless --level " + std::to_string(from) + (cl.seed ? " --seed " + std::to_string(*cl.seed) : std::string()) +
+        ap.road = ap.levels.empty();  // no levels: the road
+        ap.replayHint = "--headless" + (ap.road ? std::string() : " --level " + std::to_string(from)) + (cl.seed ? " --seed " + std::to_string(*cl.seed) : std::string()) +
                         " (and the same --clock)";
         autoplayer = std::make_unique<Autoplay::Autoplayer>(std::move(ap));
         if (!autoplayer->Open(&error)) return Fail(5, error);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Config/Const.h"
 #include "board/ISourceDrop.h"
 #include "board/LevelControl.h"
 #include "board/LevelManager.h"
@@ -25,11 +26,16 @@
 #include "screens/SettingUI.h"
 #include "screens/SettlementUI.h"
 #include "screens/GameUI.h"
+#include "screens/InnUI.h"
 #include "tutorial/GuideDataBase.h"
 #include "tutorial/GuideLineID.h"
 #include "tutorial/GuideLineManager.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/GuideUI.h"
+#include "tutorial/GuideLineBase.h"
+#include "tutorial/GuideLineShaderController.h"
+#include "tutorial/GuideLockDelay.h"
+#include "tutorial/MainLineGuideUI.h"
 
 namespace Autoplay {
 
@@ -55,6 +61,17 @@ engine::GameObject* Child(const char* screen, const char* child) {
     return object && object->ActiveInHierarchy() ? object : nullptr;
 }
 
+// The first showing object named `name` at or under `object`.
+engine::GameObject* Named(engine::GameObject* object, std::string_view name) {
+    if (!object || !object->ActiveSelf()) return nullptr;
+    if (object->Name() == name) return object;
+    for (int i = 0; i < object->ChildCount(); ++i)
+        if (engine::GameObject* found = Named(object->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+bool Showing(const char* screen) { return UIManager::Instance().IsTheUIShowing(screen); }
+
 std::string MessageBoxText() {
     engine::GameObject* content = Child(MessageBoxUI::NAME, "BG/Content");
     const auto* text = content ? content->GetComponent<engine::Text>() : nullptr;
@@ -63,7 +80,16 @@ std::string MessageBoxText() {
 
 }  // namespace
 
-Autoplayer::Autoplayer(AutoplayOptions options) : options_(std::move(options)) {}
+GuideTap ChooseGuideTap(bool stepShown, bool locked, bool hasTarget, bool lit, bool onlyBackdrop) {
+    if (!stepShown) return GuideTap::None;
+    if (locked) return GuideTap::Wait;  // the touch would land on the lock
+    if (!hasTarget || onlyBackdrop) return GuideTap::Backdrop;
+    return lit ? GuideTap::Target : GuideTap::Wait;  // a step lights its control after a delay
+}
+
+Autoplayer::Autoplayer(AutoplayOptions options) : options_(std::move(options)) {
+    if (options_.road) phase_ = Phase::Road;
+}
 
 bool Autoplayer::Open(std::string* error) {
     if (!table_.Open(options_.tableFile, error)) return false;
@@ -78,7 +104,7 @@ void Autoplayer::Attach() {
 
 void Autoplayer::OnLevelStart(int) {
     PlayerData* player = PlayerData::Instance();
-    if (!player) return;
+    if (!player || options_.road) return;  // the road is a new player: nothing written
     if (!guideWritten_) {
         // As the test data's guide reset: the main-line guides are done and lead nowhere.
         guideWritten_ = true;
@@ -159,19 +185,8 @@ void Autoplayer::Frame(uint64_t frame, std::vector<engine::PlatformEvent>& event
     CheckSavesFrame();
     switch (phase_) {
         case Phase::WaitLevel: {
-            LevelControl* ctrl = Ctrl();
             const int want = options_.levels[levelIndex_];
-            if (GameState::CurStateName() == FightState::NAME && ctrl && ctrl->HasLevelState() && LevelManager::Instance().CurLevelID == want &&
-                !TurnScript::HasResult(ctrl) && (InLevelState(ctrl, GameLogic::ETrans_LvState::Start) || InLevelState(ctrl, GameLogic::ETrans_LvState::Play))) {
-                phase_ = Phase::Play;
-                phaseFrames_ = 0;
-                steps_ = 0;
-                lastRound_ = 0;
-                roundFrames_ = 0;
-                candidateRound_ = -1;
-                turn_ = Turn::Idle;
-                return;
-            }
+            if (CurrentLevel() == want) return BeginLevel();
             // A level that cannot start sends the game back to the menu.
             if (phaseFrames_ > 120 && GameState::CurStateName() == MenuState::NAME) {
                 MDebug::LogError("autoplay: level " + std::to_string(want) + " did not start");
@@ -183,6 +198,7 @@ void Autoplayer::Frame(uint64_t frame, std::vector<engine::PlatformEvent>& event
         case Phase::Play: return PlayFrame();
         case Phase::Leave: return LeaveFrame();
         case Phase::Result: return ResultFrame();
+        case Phase::Road: return RoadFrame();
         case Phase::Home:
             // Back on the menu: the level start, as --level starts a level.
             if (GameState::CurStateName() == MenuState::NAME && phaseFrames_ > 30) {
@@ -200,9 +216,29 @@ void Autoplayer::Frame(uint64_t frame, std::vector<engine::PlatformEvent>& event
     }
 }
 
+int Autoplayer::CurrentLevel() const {
+    LevelControl* ctrl = Ctrl();
+    if (GameState::CurStateName() == FightState::NAME && ctrl && ctrl->HasLevelState() && !TurnScript::HasResult(ctrl) &&
+        (InLevelState(ctrl, GameLogic::ETrans_LvState::Start) || InLevelState(ctrl, GameLogic::ETrans_LvState::Play)))
+        return LevelManager::Instance().CurLevelID;
+    return 0;
+}
+
+void Autoplayer::BeginLevel() {
+    phase_ = Phase::Play;
+    phaseFrames_ = 0;
+    steps_ = 0;
+    lastRound_ = 0;
+    roundFrames_ = 0;
+    candidateRound_ = -1;
+    turn_ = Turn::Idle;
+}
+
 void Autoplayer::PlayFrame() {
     LevelControl* ctrl = Ctrl();
     if (!ctrl || !ctrl->HasLevelState()) return;
+    // A main-line guide step in the level (the weapon's): its lit control first.
+    if (options_.road && !TurnScript::HasResult(ctrl) && GuideFrame()) return;
     if (ctrl->RoundNum != lastRound_) {
         lastRound_ = ctrl->RoundNum;
         roundFrames_ = 0;
@@ -354,15 +390,34 @@ void Autoplayer::LeaveFrame() {
 void Autoplayer::EndLevel(const std::string& result) {
     PlayerData* player = PlayerData::Instance();
     AutoplayRow row;
-    row.level = options_.levels[levelIndex_];
+    row.level = options_.road ? roadLevel_ : options_.levels[levelIndex_];
     row.rounds = lastRound_;  // the level's own count is gone once it is left
     row.hearts = player ? player->HP() : 0;
     row.steps = steps_;
     row.result = result;
     if (phase_ == Phase::WaitLevel) row.rounds = 0, row.steps = 0;
-    table_.Add(row);
     phaseFrames_ = 0;
-    if (options_.checkSaves) checkLevel_ = row.level, checkIn_ = kCheckFrames;
+    if (options_.checkSaves) checkLevel_ = row.level, checkIn_ = kCheckFrames, checkWon_ = result == "success", checkSaved_ = false;
+    if (options_.road) {
+        // The road: a lost level is played again; its row says how many tries it took.
+        row.tries = tries_;
+        lastResult_ = result;
+        phase_ = Phase::Road;
+        if (result != "success" && tries_ < kTries) {
+            MDebug::LogWarning("autoplay: level " + std::to_string(row.level) + " " + result + " (try " + std::to_string(tries_) + " of " +
+                               std::to_string(kTries) + "); again");
+            return;
+        }
+        table_.Add(row);
+        if (result != "success") return EndRoad("autoplay: level " + std::to_string(row.level) + " not won in " + std::to_string(kTries) + " tries");
+        untilReached_ = row.level == options_.untilLevel;
+        if (untilReached_ || row.level >= kLastLevel) {
+            roadEnded_ = true;
+            EndRoad("");
+        }
+        return;
+    }
+    table_.Add(row);
     untilReached_ = result == "success" && row.level == options_.untilLevel;
     const bool last = levelIndex_ + 1 >= options_.levels.size() || untilReached_;
     if (last) {
@@ -399,11 +454,108 @@ void Autoplayer::CheckSavesFrame() {
     PlayerData* player = PlayerData::Instance();
     if (checkLevel_ == 0 || !player) return;
     // The level's end saves at the end of a frame: a few frames on, nothing waits to be written.
+    checkSaved_ |= player->SavePending();
     if (player->SavePending() || --checkIn_ > 0) return;
+    if (!checkWon_ && !checkSaved_) {
+        // A level lost with no haul writes nothing (its hearts are kept at the next save).
+        MDebug::Log("check-saves: level " + std::to_string(checkLevel_) + ": lost, nothing saved");
+        checkLevel_ = 0;
+        return;
+    }
     const std::vector<std::string> lines = CheckSaves(checkLevel_, *player, engine::Settings::Store());
     for (const std::string& line : lines) MDebug::LogError(line);
     if (lines.empty()) MDebug::Log("check-saves: level " + std::to_string(checkLevel_) + ": the saves read back as the game holds them");
     checkLevel_ = 0;
+}
+
+void Autoplayer::EndRoad(const std::string& error) {
+    if (!error.empty()) MDebug::LogError(error);
+    phase_ = Phase::Done;
+    phaseFrames_ = 0;
+    quitIn_ = 30;
+}
+
+bool Autoplayer::TapNamed(const char* screen, const char* name) {
+    UIManager& ui = UIManager::Instance();
+    return ui.IsTheUIShowing(screen) && TapObject(Named(ui.GetView(screen), name));
+}
+
+bool Autoplayer::GuideFrame() {
+    if (!Showing(MainLineGuideUI::NAME)) return false;
+    const GuideLineBase* guide = MainLineGuideUI::curGuide.Get();
+    const GuideLineData* step = guide && guide->GetGameObject()->ActiveInHierarchy() ? guide->CurGuideData() : nullptr;
+    const GuideLockDelay* lock = MainLineGuideUI::lockDelay.Get();
+    const GuideLineShaderController* shader = MainLineGuideUI::BGShaderControl.Get();
+    engine::RectTransform* lit = shader ? shader->Target() : nullptr;
+    engine::GameObject* target = lit ? lit->GetGameObject() : nullptr;
+    const GuideTap tap = ChooseGuideTap(step != nullptr, lock && lock->GetGameObject()->ActiveInHierarchy(), step && !step->TargetName.empty(),
+                                        target && target->ActiveInHierarchy(), shader && shader->RaycastType() == GuideRaycastType::OnlyBG);
+    if (tap == GuideTap::None) return false;
+    lastGuideFrame_ = frame_;
+    if (phaseFrames_ % kRetapFrames != 0) return true;
+    if (tap == GuideTap::Target) TapObject(target);
+    else if (tap == GuideTap::Backdrop) Tap(MainLineGuideUI::NAME, kBackdrop);
+    return true;
+}
+
+void Autoplayer::RoadFrame() {
+    if (const int level = CurrentLevel(); level > 0) {
+        tries_ = level == roadLevel_ && lastResult_ != "success" ? tries_ + 1 : 1;
+        roadLevel_ = level;
+        if (options_.untilLevel > 0 && level > options_.untilLevel)
+            return EndRoad("autoplay: the save is at level " + std::to_string(level) + ", past --until-level " + std::to_string(options_.untilLevel));
+        MDebug::Log("autoplay: level " + std::to_string(level) + " try " + std::to_string(tries_));
+        return BeginLevel();
+    }
+    if (phaseFrames_ > kRoadStallFrames) {
+        std::string shown;
+        for (const std::string& name : UIManager::Instance().ShowingViews()) shown += (shown.empty() ? "" : ", ") + name;
+        return EndRoad("autoplay: the road is stuck (no level started in " + std::to_string(kRoadStallFrames) + " frames; showing " + shown + ")");
+    }
+    if (GuideFrame()) return;
+    // A guide's next step may follow what the last one started (a forge, a reward): a pause first.
+    const uint64_t quiet = frame_ - lastGuideFrame_;
+    if (phaseFrames_ % kRetapFrames != 0 || quiet < kGuideQuietFrames) return;
+    PlayerData* player = PlayerData::Instance();
+    if (Showing(MessageBoxUI::NAME)) {
+        Tap(MessageBoxUI::NAME, kYes);
+    } else if (Showing("RewardUI")) {
+        Tap("RewardUI", kSure);
+    } else if (Showing(SettlementUI::NAME)) {
+        // After a win the next level, or home first to heal when hurt and the inn can be paid.
+        Tap(SettlementUI::NAME, lastResult_ != "success" ? kHome : HealPays() ? kHomeWon : kNext);
+    } else if (quiet < kBuildingQuietFrames && (Showing("InnUI") || Showing("ChestPavilionUI") || Showing("SmithyUI") || Showing("BagUI"))) {
+        return;  // a building a guide led into is left by the guide's own close
+    } else if (Showing("InnUI")) {
+        // Asked to heal: the rest once, then the close.
+        if (healing_ && player && player->HP() < InnUI::kMaxHP) Tap("InnUI", kRest);
+        else Tap("InnUI", kClose);
+        healing_ = false;
+    } else if (Showing("ChestPavilionUI") || Showing("SmithyUI")) {
+        Tap(Showing("SmithyUI") ? "SmithyUI" : "ChestPavilionUI", kClose);
+    } else if (Showing("BagUI")) {
+        Tap("BagUI", kBackdrop);
+    } else if (Showing("LevelUI")) {
+        // The map opens the current level's card; without it, the current place again.
+        if (!TapNamed("LevelUI", kPlay) && phaseFrames_ % (kRetapFrames * 5) == 0) Tap("LevelUI", kCurPos);
+    } else if (Showing("MenuUI") && GameState::CurStateName() == MenuState::NAME && player) {
+        // Hurt: the inn heals when the diamonds pay for it; with no heart left and no way to pay, the road ends.
+        if (HealPays()) {
+            healing_ = true;
+            Tap("MenuUI", kInn);
+        } else if (player->HP() <= 0) {
+            EndRoad("autoplay: no hearts left and too few diamonds to heal at the inn");
+        } else {
+            Tap("MenuUI", kMap);
+        }
+    }
+}
+
+bool Autoplayer::HealPays() const {
+    PlayerData* player = PlayerData::Instance();
+    const int missing = player ? InnUI::kMaxHP - player->HP() : 0;
+    return missing > 0 && missing < static_cast<int>(Const::BloodRecover.size()) &&
+           player->GetSourceNum(Const::BloodRecover_ConsumeSource) >= Const::BloodRecover[static_cast<size_t>(missing)];
 }
 
 void Autoplayer::StartNext() {

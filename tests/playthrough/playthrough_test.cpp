@@ -221,7 +221,6 @@ TEST(Playthrough, BadFlagsExit2AndAnUnwritableTableOrRecordingExits5) {
         {{"--level", "5", "--until-level", "5"}, 2, "--until-level"},
         {{"--level", "5", "--check-saves"}, 2, "--check-saves"},
         {{"--autoplay", "--scene", "widgets"}, 2, "--scene"},
-        {{"--autoplay"}, 2, "--autoplay"},
         {{"--level", "5", "--table", "t.tsv"}, 2, "--table"},
         {{"--level", "5", "--record-input", "m.txt"}, 2, "--record-input"},
         {{"--autoplay", "--level", "5", "--input", input.string()}, 2, "--input line 3"},
