@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -148,6 +149,26 @@ TEST(Road, ALevelLeftIsPlayedAgainThreeTimesAtMostAndALevelThatCannotBeLeftEndsT
             EXPECT_NE(r["screensShown"].dump().find("LevelUI"), std::string::npos) << "the map's card starts each try";
         }
     }
+}
+
+// Hurt before a level, with 20 diamonds: the inn's rest first (the guides done, so nothing else
+// leads there; two hearts cost 10), then the map and the level with full hearts.
+TEST(Road, AHurtPlayerHealsAtTheInnBeforeTheLevel) {
+    test::TempDir dir;
+    const std::filesystem::path data = dir.path() / "data";
+    std::filesystem::create_directories(data / "GameDB");
+    const auto sealed = CommonFunction::AesEncrypt(nlohmann::json({{"HP", 1}, {"CurMainLineGuideID", 9}}).dump());
+    ASSERT_TRUE(sealed);
+    std::ofstream(data / "GameDB" / "PlayerDataBase.dat", std::ios::binary) << *sealed;
+    const nlohmann::json diamonds = {{"Key", 1}, {"Value", 20}};
+    const auto source = CommonFunction::AesEncrypt(nlohmann::json({{"SourceNumData", {diamonds}}}).dump());
+    ASSERT_TRUE(source);
+    std::ofstream(data / "GameDB" / "PlayerDataSource.dat", std::ios::binary) << *source;
+    const Road r = RunRoad(dir.path(), data, 1, "healed");
+    ASSERT_EQ(r.app.exitCode, 0) << r.app.err.substr(0, 2000);
+    EXPECT_NE(r.report["screensShown"].dump().find("InnUI"), std::string::npos) << r.report["screensShown"].dump();
+    ASSERT_EQ(r.report["autoplay"].size(), 1u);
+    EXPECT_EQ(r.report["autoplay"][0]["hearts"], 3) << "level 1 loses no heart at seed 1: it started with 3";
 }
 
 // What the road does with a main-line guide step, from what it shows.
