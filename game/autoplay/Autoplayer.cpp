@@ -381,13 +381,19 @@ void Autoplayer::LeaveFrame() {
         EndLevel("timeout");
         return;
     }
+    if (options_.road && phaseFrames_ > kLeaveFrames) {
+        // A new player's first levels keep the settings button greyed: no way out, no retry.
+        MDebug::LogError("autoplay: level " + std::to_string(roadLevel_) + " cannot be left (the settings screen does not open)");
+        EndLevel("timeout", true);
+        return;
+    }
     if (phaseFrames_ % kRetapFrames != 1) return;
     if (UIManager::Instance().IsTheUIShowing(SettingUI::NAME)) Tap(SettingUI::NAME, kQuit);
     else if (OverlayAsks()) TapOverlay();
     else Tap(GameUI::NAME, kSetting);
 }
 
-void Autoplayer::EndLevel(const std::string& result) {
+void Autoplayer::EndLevel(const std::string& result, bool final) {
     PlayerData* player = PlayerData::Instance();
     AutoplayRow row;
     row.level = options_.road ? roadLevel_ : options_.levels[levelIndex_];
@@ -403,13 +409,15 @@ void Autoplayer::EndLevel(const std::string& result) {
         row.tries = tries_;
         lastResult_ = result;
         phase_ = Phase::Road;
-        if (result != "success" && tries_ < kTries) {
+        if (result != "success" && tries_ < kTries && !final) {
             MDebug::LogWarning("autoplay: level " + std::to_string(row.level) + " " + result + " (try " + std::to_string(tries_) + " of " +
                                std::to_string(kTries) + "); again");
             return;
         }
         table_.Add(row);
-        if (result != "success") return EndRoad("autoplay: level " + std::to_string(row.level) + " not won in " + std::to_string(kTries) + " tries");
+        if (result != "success")
+            return EndRoad("autoplay: level " + std::to_string(row.level) + " not won (" + result + ", try " + std::to_string(tries_) + " of " +
+                           std::to_string(kTries) + "); the road ends");
         untilReached_ = row.level == options_.untilLevel;
         if (untilReached_ || row.level >= kLastLevel) {
             roadEnded_ = true;

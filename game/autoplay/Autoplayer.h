@@ -87,6 +87,8 @@ public:
     // Frames after the last guide step seen before the road acts on a screen, and before it closes
     // a building (the smithy's forge shows the next step about 3 s after the tap).
     static constexpr int kGuideQuietFrames = 60, kBuildingQuietFrames = 300;
+    // Frames the road tries to leave a level (--max-rounds, a stuck turn) before it gives up.
+    static constexpr int kLeaveFrames = 600;
     // Candidates tried in a turn when the fight is refused.
     static constexpr std::size_t kCandidates = 8;
     // Frames a tap's finger stays down; frames between two taps on the same thing.
@@ -125,7 +127,8 @@ private:
     void TurnFrame();
     void LeaveFrame();
     void ResultFrame();
-    void EndLevel(const std::string& result);
+    // The level's row (`final`: on the road, no retry).
+    void EndLevel(const std::string& result, bool final = false);
     void StartNext();
     void BeginLevel();
     // The road between levels: guide steps, then the screen shown; a started level is played.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -16,6 +17,7 @@
 
 #include "autoplay/Autoplayer.h"
 #include "framework/helpers/CommonFunction.h"
+#include "support/GuideSave.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 
@@ -114,6 +116,59 @@ TEST(Road, OneProcessALevelOnOneDirectoryGoesOnFromTheSave) {
     }
     std::printf("the road 1-30 one process a level: %.1f s\n", Seconds(start));
     for (const std::string& screen : kScreens) EXPECT_TRUE(shown.count(screen)) << screen << " never shown";
+}
+
+// A level not won is played again, 3 tries at most: a returning player (the guides done, level 1
+// current) leaves level 1 after its first round each time, through the menu, the map and its card
+// again; a new player's level 1 keeps the settings button greyed, so the road ends at once.
+TEST(Road, ALevelLeftIsPlayedAgainThreeTimesAtMostAndALevelThatCannotBeLeftEndsTheRoad) {
+    test::TempDir dir;
+    struct Case {
+        const char* name;
+        int guideProgress;  // -1: an empty data directory
+        int tries;
+        const char* error;
+    };
+    const Case cases[] = {{"returning", 9, 3, "not won (timeout, try 3 of 3)"}, {"new", -1, 1, "cannot be left"}};
+    for (const Case& c : cases) {
+        const std::filesystem::path data = dir.path() / c.name;
+        if (c.guideProgress >= 0) test::WriteGuideProgressSave(data, c.guideProgress);
+        std::vector<std::string> args = kRun;
+        const std::filesystem::path report = dir.path() / (std::string(c.name) + ".json");
+        args.insert(args.end(), {"--max-rounds", "1", "--data-dir", data.string(), "--report", report.string()});
+        const test::AppRun app = test::RunApp(args, dir.path(), test::PlaythroughApp());
+        EXPECT_EQ(app.exitCode, 7) << c.name << ": " << app.err.substr(0, 2000);
+        const nlohmann::json r = nlohmann::json::parse(test::Slurp(report), nullptr, false);
+        ASSERT_TRUE(r.is_object()) << c.name;
+        ASSERT_EQ(r["autoplay"].size(), 1u) << c.name << ": " << r["autoplay"].dump();
+        EXPECT_EQ(r["autoplay"][0]["level"], 1);
+        EXPECT_EQ(r["autoplay"][0]["result"], "timeout");
+        EXPECT_EQ(r["autoplay"][0]["tries"], c.tries) << c.name;
+        EXPECT_NE(r["log"]["errors"].dump().find(c.error), std::string::npos) << c.name << ": " << r["log"]["errors"].dump();
+        if (c.tries == 3) {
+            EXPECT_NE(r["screensShown"].dump().find("LevelUI"), std::string::npos) << "the map's card starts each try";
+        }
+    }
+}
+
+// Hurt before a level, with 20 diamonds: the inn's rest first (the guides done, so nothing else
+// leads there; two hearts cost 10), then the map and the level with full hearts.
+TEST(Road, AHurtPlayerHealsAtTheInnBeforeTheLevel) {
+    test::TempDir dir;
+    const std::filesystem::path data = dir.path() / "data";
+    std::filesystem::create_directories(data / "GameDB");
+    const auto sealed = CommonFunction::AesEncrypt(nlohmann::json({{"HP", 1}, {"CurMainLineGuideID", 9}}).dump());
+    ASSERT_TRUE(sealed);
+    std::ofstream(data / "GameDB" / "PlayerDataBase.dat", std::ios::binary) << *sealed;
+    const nlohmann::json diamonds = {{"Key", 1}, {"Value", 20}};
+    const auto source = CommonFunction::AesEncrypt(nlohmann::json({{"SourceNumData", {diamonds}}}).dump());
+    ASSERT_TRUE(source);
+    std::ofstream(data / "GameDB" / "PlayerDataSource.dat", std::ios::binary) << *source;
+    const Road r = RunRoad(dir.path(), data, 1, "healed");
+    ASSERT_EQ(r.app.exitCode, 0) << r.app.err.substr(0, 2000);
+    EXPECT_NE(r.report["screensShown"].dump().find("InnUI"), std::string::npos) << r.report["screensShown"].dump();
+    ASSERT_EQ(r.report["autoplay"].size(), 1u);
+    EXPECT_EQ(r.report["autoplay"][0]["hearts"], 3) << "level 1 loses no heart at seed 1: it started with 3";
 }
 
 // What the road does with a main-line guide step, from what it shows.
