@@ -6,8 +6,10 @@
 // progress (passed levels, current level, guide progress) never went back, and every level a run
 // reported as won is still passed.
 //
-// A returning player whose level is played by the script's autoplay, with pauses and resumes
-// around it (each a save).
+// Two players: a returning one whose level is played by the script's autoplay, with pauses and
+// resumes around it (each a save); and a new player on the autoplayer's road (the menus, the
+// guides, the level map), with an input of only pauses and resumes beside it, whose won levels are
+// the rows it printed (each printed once its save is on disk).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -37,33 +39,49 @@ namespace {
 constexpr int kFirstLevel = 3;  // a returning player: levels 1 and 2 passed, every guide done
 
 struct Progress {
-    std::set<int> passed;  // levels whose stored flags hold the door
-    int current = 0;       // "Normal_CurLevelID"
-    int guide = 0;         // the base record's main-line guide progress
+    std::set<int> passed;          // levels whose stored flags hold the door
+    int current = 0;               // "Normal_CurLevelID"
+    int guide = 0;                 // the base record's main-line guide progress
+    std::set<std::string> files;   // the save files and settings.json that are there
 };
 
 // The data directory as the game reads it: the settings file through the settings store's own
-// reader, each save file through FileUtils. Failures are test failures naming the file.
+// reader, each save file through FileUtils. Every file that is there must read (a failure names
+// it); a file that is not there yet is only allowed until it has first been written (a new player
+// killed before the game's first save), which the rounds check by `files`.
+template <class Record>
+void ReadRecord(const char* name, Progress& p, std::optional<Record>* out = nullptr) {
+    if (!std::filesystem::exists(FileUtils::SaveFilePath(name))) return;
+    p.files.insert(name);
+    const std::optional<Record> record = FileUtils::LoadFile<Record>(name);
+    EXPECT_TRUE(record.has_value()) << name << " does not read";
+    if (out) *out = record;
+}
+
 Progress Read(const std::filesystem::path& data) {
     Progress p;
-    const std::optional<std::string> text = engine::fs::ReadFile(data / "settings.json");
-    EXPECT_TRUE(text.has_value()) << "settings.json is gone";
-    engine::SettingsStore settings(data / "unused.json");
-    std::string error;
-    EXPECT_TRUE(text && settings.ReadText(*text, &error)) << "settings.json does not read: " << error;
-    p.current = settings.GetInt("Normal_CurLevelID", 1);
-    for (int level = 1; level <= 90; ++level)
-        if (settings.GetInt("Normal_GoalCompleteSign_" + std::to_string(level), 0) % 2 == 1) p.passed.insert(level);
+    if (std::filesystem::exists(data / "settings.json")) {
+        p.files.insert("settings.json");
+        const std::optional<std::string> text = engine::fs::ReadFile(data / "settings.json");
+        engine::SettingsStore settings(data / "unused.json");
+        std::string error;
+        EXPECT_TRUE(text && settings.ReadText(*text, &error)) << "settings.json does not read: " << error;
+        p.current = settings.GetInt("Normal_CurLevelID", 1);
+        for (int level = 1; level <= 90; ++level)
+            if (settings.GetInt("Normal_GoalCompleteSign_" + std::to_string(level), 0) % 2 == 1) p.passed.insert(level);
+    } else {
+        p.current = 1;
+    }
 
     const auto saved = engine::Paths::PersistentDataPath();
     engine::Paths::SetPersistentDataPath(data);
-    const auto base = FileUtils::LoadFile<PlayerDataBase>(PlayerData::BaseName);
-    EXPECT_TRUE(base.has_value()) << PlayerData::BaseName << " does not read";
-    EXPECT_TRUE(FileUtils::LoadFile<PlayerDataSource>(PlayerData::SourceName).has_value()) << PlayerData::SourceName << " does not read";
-    EXPECT_TRUE(FileUtils::LoadFile<PlayerDataEquip>(PlayerData::EquipName).has_value()) << PlayerData::EquipName << " does not read";
-    EXPECT_TRUE(FileUtils::LoadFile<PlayerDataChest>(PlayerData::ChestName).has_value()) << PlayerData::ChestName << " does not read";
+    std::optional<PlayerDataBase> base;
+    ReadRecord<PlayerDataBase>(PlayerData::BaseName, p, &base);
+    ReadRecord<PlayerDataSource>(PlayerData::SourceName, p);
+    ReadRecord<PlayerDataEquip>(PlayerData::EquipName, p);
+    ReadRecord<PlayerDataChest>(PlayerData::ChestName, p);
     engine::Paths::SetPersistentDataPath(saved);
-    p.guide = base ? base->CurMainLineGuideID : -1;
+    p.guide = base ? base->CurMainLineGuideID : 0;
     return p;
 }
 
@@ -90,6 +108,21 @@ int Rounds() {
     const char* env = std::getenv("KILL_ROUNDS");
     const int n = env ? std::atoi(env) : 0;
     return n > 0 ? n : 12;
+}
+
+// The levels a run printed as won: its table rows on stdout ("level rounds hearts steps result").
+std::set<int> PrintedWins(const std::filesystem::path& out) {
+    std::set<int> won;
+    std::istringstream lines(test::Slurp(out));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream row(line);
+        std::string level, rounds, hearts, steps, result;
+        if (std::getline(row, level, '\t') && std::getline(row, rounds, '\t') && std::getline(row, hearts, '\t') &&
+            std::getline(row, steps, '\t') && std::getline(row, result, '\t') && result == "success" &&
+            level.find_first_not_of("0123456789") == std::string::npos && !level.empty())
+            won.insert(std::stoi(level));
+    }
+    return won;
 }
 
 // One kind of run, started once a round on the same data directory.
@@ -137,6 +170,7 @@ void KillRounds(const std::filesystem::path& dir, const std::filesystem::path& d
         for (int l : won) EXPECT_TRUE(after.passed.count(l)) << "level " << l << " was reported won and is not passed";
         EXPECT_GE(after.current, before.current) << "the current level went back";
         EXPECT_GE(after.guide, before.guide) << "the guide progress went back";
+        for (const std::string& f : before.files) EXPECT_TRUE(after.files.count(f)) << f << " is gone";
         if (::testing::Test::HasFailure()) break;
         before = after;
     }
@@ -150,6 +184,7 @@ TEST(KilledWhileSaving, EveryRoundLeavesReadableSavesAndProgressThatNeverGoesBac
     test::PrepareReturningPlayer(data, kFirstLevel);
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(Read(data).current, kFirstLevel);
+    ASSERT_EQ(Read(data).files.size(), 5u) << "the returning player's four save files and settings.json";
     const auto script = dir.path() / "kill.input";
     std::ofstream(script) << KillScript();
     const auto report = dir.path() / "report.json";
@@ -171,6 +206,32 @@ TEST(KilledWhileSaving, EveryRoundLeavesReadableSavesAndProgressThatNeverGoesBac
         if (r["level"].is_object() && r["level"]["result"] == "success") won.insert(r["level"]["id"].get<int>());
         return won;
     };
+    KillRounds(dir.path(), data, run);
+}
+
+// Pauses and resumes only (each pause saves): the autoplayer does the rest.
+std::string PauseResumeScript() {
+    std::ostringstream s;
+    for (int f = 3; f < 100000; f += 60) s << f << " pause\n" << f + 2 << " resume\n";
+    return s.str();
+}
+
+TEST(KilledWhileSaving, OnTheRoadFromANewPlayerNothingPrintedAsWonIsLost) {
+    test::TempDir dir;
+    const auto data = dir.path() / "data";
+    std::filesystem::create_directories(data);
+    const auto script = dir.path() / "road.input";
+    std::ofstream(script) << PauseResumeScript();
+
+    KillRun run;
+    run.lastLevel = 30;
+    run.args = [&](int level, int, bool toTheEnd) {
+        // To its end: the current level only; else the road to 30, killed long before.
+        return std::vector<std::string>{PB_APP_PATH, "--headless", "--data-dir", data.string(), "--autoplay", "--until-level",
+                                        std::to_string(toTheEnd ? level : 30), "--seed", "1", "--clock", "2025-01-01T10:00:00",
+                                        "--input", script.string()};
+    };
+    run.wins = [&](bool) { return PrintedWins(dir.path() / "game.out"); };
     KillRounds(dir.path(), data, run);
 }
 
