@@ -119,7 +119,9 @@ int main(int argc, char** argv) {
     audioConfig.headless = cl.headless;
     AudioSystem audio(CreateAudioBackend(audioConfig));  // before the scene: it outlives the sources
     Scene scene;
-    renderer->Attach(scene);
+    // Headless there are no pixels and nothing reads the null backend's calls: the frames are not
+    // drawn (the render walk was most of a headless frame's time).
+    if (!cl.headless) renderer->Attach(scene);
     audio.Attach(scene);
     // --seed and --clock: nothing that decides the run draws from the machine's randomness or
     // reads its wall clock; the clock's monotonic time steps with the frames too (the loaders'

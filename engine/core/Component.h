@@ -74,6 +74,9 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not since
     bool destroying_ = false;
+    // Which of Update, LateUpdate and FixedUpdate the component's class overrides (the scene's
+    // bits, set when it joins the scene); the update passes skip the rest, whose hooks do nothing.
+    unsigned char frameHooks_ = 0xff;
     std::size_t sceneIndex_ = 0;  // place in the scene's component list
 };
 

@@ -24,16 +24,18 @@ GameObject::~GameObject() {
     --scene_->objectCount_;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+bool GameObject::RecomputeActive() const {
+    // The parent's answer is remembered on the way, so a frame's walk asks each object once.
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->ActiveInHierarchy());
+    activeEpoch_ = hierarchyEpoch_;
+    return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    HierarchyChanged();
     if (parentActive && !destroying_) PropagateActivation(active);
 }
 
@@ -97,6 +99,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
             std::unique_ptr<GameObject> owned = std::move(*it);
             list.erase(it);
             parent_ = nullptr;
+            HierarchyChanged();
             return owned;
         }
     }
@@ -118,6 +121,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
     std::unique_ptr<GameObject> owned = Detach();
     parent_ = parent;
+    HierarchyChanged();
     (parent ? parent->children_ : scene_->roots_).push_back(std::move(owned));
 
     if (worldPositionStays) {

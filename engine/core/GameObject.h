@@ -2,12 +2,13 @@
 // A scene object: a name, an active flag, a layer and a tag, an ordered list of children it owns,
 // and its components (the first is always its Transform). Objects are made and destroyed through
 // the Scene; destruction is deferred to the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <cstddef>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,18 +19,28 @@ class Transform;
 class Scene;
 
 namespace detail {
-// Whether a component is a T. The answer depends only on the component's dynamic type, so it is
-// asked of the type system once per type; lookups by type run every frame in the render walk,
-// canvas updates and the event system. (No class derives from Component virtually.)
+// Whether a component is a T, and where its T part lies. Both depend only on the component's
+// dynamic type (in one complete type every base part sits at a fixed offset), so they are asked
+// of the type system once per type and kept in a small table indexed by the type's address; a
+// type whose entry another took is asked again. Lookups by type run every frame in the update
+// passes, the render walk, canvas updates and the event system.
 template <class T>
 T* ComponentAs(Component* c) {
-    static std::unordered_map<const std::type_info*, bool> known;
+    struct Entry {
+        const std::type_info* type = nullptr;
+        bool is = false;
+        std::ptrdiff_t offset = 0;  // bytes from the Component part to the T part
+    };
+    static Entry table[64];
     const std::type_info* type = &typeid(*c);
-    auto it = known.find(type);
-    if (it == known.end()) it = known.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
-    if (!it->second) return nullptr;
+    Entry& e = table[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+    if (e.type != type) {
+        T* t = dynamic_cast<T*>(c);
+        e = {type, t != nullptr, t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0};
+    }
+    if (!e.is) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
-    else return dynamic_cast<T*>(c);
+    else return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset);
 }
 }  // namespace detail
 
@@ -47,7 +58,7 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeEpoch_ == hierarchyEpoch_ ? activeInHierarchy_ : RecomputeActive(); }
     void SetActive(bool active);
     // Destroy has been asked for; the object goes at the end of the frame.
     bool IsDestroying() const { return destroying_; }
@@ -140,9 +151,19 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    // Every write of activeSelf_ or parent_ calls this: it drops every object's remembered
+    // ActiveInHierarchy answer (the render walk and the update passes ask it of every component,
+    // every frame, and the answer walks up to the root).
+    static void HierarchyChanged() { ++hierarchyEpoch_; }
+    bool RecomputeActive() const;
+
     bool activeSelf_ = true;
     bool destroying_ = false;
     GameObject* parent_ = nullptr;
+    // ActiveInHierarchy's last answer, good while activeEpoch_ equals hierarchyEpoch_.
+    static inline uint64_t hierarchyEpoch_ = 1;
+    mutable uint64_t activeEpoch_ = 0;
+    mutable bool activeInHierarchy_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -24,6 +24,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     GameObject* raw = owned.get();
     if (parent) {
         raw->parent_ = parent;
+        GameObject::HierarchyChanged();
         parent->children_.push_back(std::move(owned));
     } else {
         roots_.push_back(std::move(owned));
@@ -67,7 +68,32 @@ GameObject* Scene::FindByName(std::string_view name, bool includeInactive) const
     return nullptr;
 }
 
+namespace {
+
+constexpr unsigned char kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4;
+
+}  // namespace
+
+// GCC gives the function a virtual call would reach; other compilers run every hook.
+unsigned char Scene::FrameHooksOf(Component* c) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Hook = void (*)(Component*);
+    unsigned char hooks = 0;
+    if (reinterpret_cast<Hook>(c->*(&Component::Update)) != reinterpret_cast<Hook>(&Component::Update)) hooks |= kUpdateHook;
+    if (reinterpret_cast<Hook>(c->*(&Component::LateUpdate)) != reinterpret_cast<Hook>(&Component::LateUpdate)) hooks |= kLateUpdateHook;
+    if (reinterpret_cast<Hook>(c->*(&Component::FixedUpdate)) != reinterpret_cast<Hook>(&Component::FixedUpdate)) hooks |= kFixedUpdateHook;
+    return hooks;
+#pragma GCC diagnostic pop
+#else
+    (void)c;
+    return kUpdateHook | kLateUpdateHook | kFixedUpdateHook;
+#endif
+}
+
 void Scene::Register(Component* c) {
+    c->frameHooks_ = FrameHooksOf(c);
     c->sceneIndex_ = components_.size();
     components_.push_back(c);
 }
@@ -203,6 +229,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, b
             dst->layer_ = src.layer_;
             dst->tag_ = src.tag_;
             dst->activeSelf_ = src.activeSelf_;
+            GameObject::HierarchyChanged();
             ctx.Add(&src, dst);
             for (size_t i = 0; i < src.components_.size(); ++i) {
                 const Component* sc = src.components_[i].get();
@@ -269,11 +296,11 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RunUpdates(void (Component::*fn)()) {
+void Scene::RunUpdates(void (Component::*fn)(), unsigned char hook) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) (c->*fn)();
+        if (c && (c->frameHooks_ & hook) && c->started_ && c->IsActiveAndEnabled()) (c->*fn)();
     }
 }
 
@@ -342,17 +369,17 @@ void Scene::Tick(double dt) {
     const double step = Time::FixedDeltaTime() > 0 ? Time::FixedDeltaTime() : 0.02;
     for (int i = 0; fixedAccumulator_ >= step && i < 8; ++i) {
         fixedAccumulator_ -= step;
-        RunUpdates(&Component::FixedUpdate);
+        RunUpdates(&Component::FixedUpdate, kFixedUpdateHook);
         RunHooks(FramePhase::FixedUpdate);
     }
     if (fixedAccumulator_ >= step) fixedAccumulator_ = 0.0;  // a long stall: drop what is left
 
     RunStarts();
-    RunUpdates(&Component::Update);
+    RunUpdates(&Component::Update, kUpdateHook);
     RunHooks(FramePhase::Update);
     RunRoutines();
     RunHooks(FramePhase::Tweens);
-    RunUpdates(&Component::LateUpdate);
+    RunUpdates(&Component::LateUpdate, kLateUpdateHook);
     RunHooks(FramePhase::LateUpdate);
     RunHooks(FramePhase::Animation);
     RunHooks(FramePhase::Render);

@@ -125,7 +125,11 @@ private:
     void Wake(Component* c);       // Awake/OnEnable as the object's state asks
     void RunHooks(FramePhase phase);
     void RunStarts();
-    void RunUpdates(void (Component::*fn)());
+    // One update pass: `fn` of every started, active and enabled component whose class overrides
+    // it (`hook`: its bit in Component::frameHooks_).
+    void RunUpdates(void (Component::*fn)(), unsigned char hook);
+    // The hooks among Update, LateUpdate and FixedUpdate that the component's class overrides.
+    static unsigned char FrameHooksOf(Component* c);
     void RunRoutines();
     void DestroyTree(GameObject* object);  // OnDisable/OnDestroy for the tree, then unregister
     void DestroyComponentNow(Component* c);

@@ -29,7 +29,7 @@
 namespace test {
 
 // The game started in a level, for the body of one benchmark: its settings and player data in
-// /tmp/pb-level-<tag>-* (made fresh: every run starts as a new player), drawn on the null backend at 540 x 960 as a headless run is.
+// /tmp/pb-level-<tag>-* (made fresh: every run starts as a new player), drawn on the null backend at 540 x 960 (the game binary headless draws nothing).
 class GameRun {
 public:
     GameRun(int level, const std::string& tag) : level_(level), store_(Fresh("/tmp/pb-level-" + tag + "-settings.json")) {
@@ -105,7 +105,7 @@ private:
         std::filesystem::remove(file);
         return file;
     }
-    // Drawn on the null backend at 540 x 960, as a headless run is; the renderer outlives the scene.
+    // Drawn on the null backend at 540 x 960; the renderer outlives the scene.
     engine::RenderSystem render_{std::make_unique<engine::NullRenderBackend>(540, 960)};
 
 public:

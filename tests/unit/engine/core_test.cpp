@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -285,4 +286,111 @@ TEST(SceneCurrent, NewestLiveSceneWhateverTheOrderOfDestruction) {
     EXPECT_EQ(Scene::Current(), rawB);
     b.reset();
     EXPECT_EQ(Scene::Current(), nullptr) << "an older scene destroyed first must not come back as current";
+}
+
+namespace {
+
+// Only the later hooks, and one through a base class: each pass must still reach them.
+class FixedOnly : public Component {
+protected:
+    void FixedUpdate() override { g_calls.push_back("f.FixedUpdate"); }
+};
+class LateOnly : public FixedOnly {
+protected:
+    void LateUpdate() override { g_calls.push_back("l.LateUpdate"); }
+};
+
+// A second base before the interface, so the interface part does not start where the component does.
+class Labelled {
+public:
+    virtual ~Labelled() = default;
+    virtual std::string Label() const = 0;
+    int weight = 0;
+};
+class Padding {
+public:
+    virtual ~Padding() = default;
+    double pad[3] = {};
+};
+class LabelledComponent : public Component, public Padding, public Labelled {
+public:
+    std::string Label() const override { return "labelled"; }
+};
+
+}  // namespace
+
+// The answer is remembered between questions: every kind of change asked about after a first
+// answer (parent or grandparent switched, moved under an inactive parent and back, a child
+// made under an inactive parent, an inactive tree copied).
+TEST_F(CoreTest, ActiveInHierarchyFollowsEveryChangeAfterAFirstAnswer) {
+    GameObject* root = scene.CreateObject("Root");
+    GameObject* mid = scene.CreateObject("Mid", root);
+    GameObject* leaf = scene.CreateObject("Leaf", mid);
+    GameObject* off = scene.CreateObject("Off");
+    off->SetActive(false);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "grandparent switched off";
+    EXPECT_FALSE(mid->ActiveInHierarchy());
+    root->SetActive(true);
+    EXPECT_TRUE(leaf->ActiveInHierarchy()) << "grandparent back on";
+
+    mid->SetParent(off);
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "moved under an inactive parent";
+    EXPECT_TRUE(root->ActiveInHierarchy());
+    mid->SetParent(root);
+    EXPECT_TRUE(leaf->ActiveInHierarchy()) << "moved back";
+
+    GameObject* late = scene.CreateObject("Late", off);
+    EXPECT_FALSE(late->ActiveInHierarchy()) << "made under an inactive parent";
+    off->SetActive(true);
+    EXPECT_TRUE(late->ActiveInHierarchy());
+
+    mid->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    GameObject* copy = scene.Instantiate(*mid, root);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->ChildCount(), 1);
+    EXPECT_FALSE(copy->ActiveInHierarchy()) << "a copy of an inactive tree is inactive";
+    EXPECT_FALSE(copy->GetChild(0)->ActiveInHierarchy());
+    copy->SetActive(true);
+    EXPECT_TRUE(copy->GetChild(0)->ActiveInHierarchy());
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "the original stays off";
+}
+
+// Each pass calls the hooks a class overrides, its own or a base's, and only while active.
+TEST_F(CoreTest, UpdatePassesReachHooksOverriddenAnywhereInTheClass) {
+    GameObject* o = scene.CreateObject("Hooks");
+    o->AddComponent<FixedOnly>();
+    o->AddComponent<LateOnly>();
+    const double step = Time::FixedDeltaTime() > 0 ? Time::FixedDeltaTime() : 0.02;
+    scene.Tick(step);  // the components start (after this frame's fixed steps)
+    g_calls.clear();
+    scene.Tick(step * 1.5);
+    const auto count = [](const char* call) { return std::count(g_calls.begin(), g_calls.end(), call); };
+    EXPECT_GE(count("f.FixedUpdate"), 2) << "both classes, the second through its base";
+    EXPECT_EQ(count("f.FixedUpdate") % 2, 0);
+    EXPECT_EQ(count("l.LateUpdate"), 1);
+    EXPECT_EQ(g_calls.size(), static_cast<size_t>(count("f.FixedUpdate") + 1));
+    g_calls.clear();
+    o->SetActive(false);
+    scene.Tick(step * 1.5);
+    EXPECT_TRUE(g_calls.empty());
+}
+
+// A lookup by an interface that does not start where the component does gives the interface's
+// own part, the first time and from the remembered answer after.
+TEST_F(CoreTest, GetComponentByInterfaceGivesItsPartEveryTime) {
+    GameObject* o = scene.CreateObject("Labelled");
+    auto* c = o->AddComponent<LabelledComponent>();
+    o->AddComponent<Recorder>();
+    for (int i = 0; i < 3; ++i) {
+        Labelled* l = o->GetComponent<Labelled>();
+        ASSERT_EQ(l, static_cast<Labelled*>(c));
+        EXPECT_EQ(l->Label(), "labelled");
+        EXPECT_EQ(o->GetComponent<Padding>(), static_cast<Padding*>(c));
+        EXPECT_EQ(o->GetComponent<Recorder>(), o->GetComponents<Recorder>().front());
+    }
+    EXPECT_NE(static_cast<void*>(static_cast<Labelled*>(c)), static_cast<void*>(c)) << "the case needs an offset";
 }
