@@ -1,4 +1,4 @@
-// A level's turns in the game's own scene over the built content, headless at fixed steps: level 1
+// A level's turns in the game's own scene over the built content, headless at fixed steps: level 3
 // from its start to the first draw the player can take (the banner tapped at once), and the whole
 // level played by the script's autoplay (every round: the draw's touches, the hero's run, the
 // refill) with each frame timed.
@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int kLevel = 1;
+// Level 3: the first without a tutorial (levels 1 and 2 wait for its dialogues).
+constexpr int kLevel = 3;
 
 double Ms(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
@@ -53,9 +54,9 @@ void BM_LevelStartToFirstDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelStartToFirstDraw)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Level 1 played to its result by the autoplay, as a headless run with `autoplay` would: each
+// Level 3 played to its result by the autoplay, as a headless run with `autoplay` would: each
 // frame's command, the touches it queues into the input, the tick. Mean and p99 per frame over
-// the level, and over the first round's frames (a 7-target draw, the run and the refill).
+// the level, and over the first round's frames (the draw, the run and the refill).
 void BM_AutoplayedLevelFrames(benchmark::State& state) {
     std::vector<double> all, firstRound;
     int rounds = 0;
