@@ -4,7 +4,7 @@
 #include "units/StuffingWithHp.h"
 
 namespace Config {
-struct BlockData;
+class BlockData;
 }
 
 namespace GameLogic {

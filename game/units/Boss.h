@@ -10,7 +10,7 @@
 #include "units/StuffingWithHp.h"
 
 namespace Config {
-struct MonsterData;
+class MonsterData;
 }
 
 namespace GameLogic {

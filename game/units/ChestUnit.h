@@ -4,7 +4,7 @@
 #include "units/StuffingWithHp.h"
 
 namespace Config {
-struct ChestData;
+class ChestData;
 }
 
 namespace GameLogic {

@@ -9,7 +9,7 @@
 #include "units/SourceInfoBase.h"
 
 namespace Config {
-struct SourceData;
+class SourceData;
 }
 
 class SourceInfo;

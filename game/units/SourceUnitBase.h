@@ -9,7 +9,7 @@
 #include "units/StuffingBase.h"
 
 namespace Config {
-struct SourceData;
+class SourceData;
 }
 
 namespace GameLogic {
