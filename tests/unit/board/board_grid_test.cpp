@@ -23,7 +23,9 @@ TEST_F(BoardTest, GetSlotKnowsTheFortyNineCellsAndTheDoorOnly) {
                           Case{{-1, 0}, false}, Case{{0, 7}, false}, Case{{8, 3}, false}}) {
         Slot* slot = board->GetSlot(c.index);
         EXPECT_EQ(slot != nullptr, c.found) << c.index.ToString();
-        if (slot) EXPECT_EQ(slot->Index, c.index);
+        if (slot) {
+            EXPECT_EQ(slot->Index, c.index);
+        }
     }
     EXPECT_EQ(board->BoardList.size(), 50u);
     EXPECT_EQ(board->BoardList.back(), board->GetSlot({7, 3}));

@@ -371,7 +371,7 @@ TEST(ShippedLevels, EveryLayoutBuildsAndOnlyUnregisteredBossesAreLogged) {
         // registered yet, nothing else.
         boardtest::LoadShippedTables();
         BossFactory::Initialize();
-        ScriptableConfigManager::Instance().Initialize([](const std::string& path) -> std::optional<nlohmann::json> {
+        ScriptableConfigManager::Instance().Initialize([](const std::string&) -> std::optional<nlohmann::json> {
             return nlohmann::json::parse(boardtest::ReadText(std::filesystem::path(PB_SOURCE_DIR) / "content/ABResource/Config/RangeData.asset"));
         });
         auto unregistered = [](uint32_t monster) {

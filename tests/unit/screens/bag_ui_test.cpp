@@ -126,7 +126,9 @@ TEST_F(BagUITest, EmptySlotsByOpener) {
         Frames(20);
         EXPECT_FALSE(Showing(kBag)) << opener;
         EXPECT_TRUE(Showing("SmithyUI")) << opener;
-        if (!opener.empty()) EXPECT_EQ(Showing(opener), c.openerStays) << opener;
+        if (!opener.empty()) {
+            EXPECT_EQ(Showing(opener), c.openerStays) << opener;
+        }
         UIManager::Instance().CloseGameUI("SmithyUI");
         if (!opener.empty()) UIManager::Instance().CloseGameUI(opener);
         Frames(20);
