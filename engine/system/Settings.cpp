@@ -141,6 +141,9 @@ std::string SettingsStore::WriteText() {
 }
 
 bool SettingsStore::Save() {
+    // Temporaries of a write that a kill cut short (the file itself is always whole); as the save
+    // records do, each save clears them: only this process writes its settings.
+    fs::RemoveStaleTemporaries(file_);
     std::string error;
     if (!fs::WriteFileAtomic(file_, WriteText(), &error)) {
         Log::Error("settings not saved: " + error);

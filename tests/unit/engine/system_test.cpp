@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/system/FileSystem.h"
 #include "engine/system/Log.h"
@@ -90,6 +93,21 @@ TEST(Settings, TypedValuesSurviveASaveAndReload) {
     EXPECT_EQ(store.GetInt("b", 3), 3) << "a value of another type reads as the default";
     store.DeleteKey("a");
     EXPECT_FALSE(store.HasKey("a"));
+}
+
+TEST(Settings, ASaveClearsTheTemporariesOfAWriteCutShort) {
+    test::TempDir dir;
+    auto file = dir.path() / "settings.json";
+    // A kill inside the write leaves its temporary; an unrelated file stays.
+    std::ofstream(dir.path() / "settings.json.tmp.Ab12Cd") << "{\"half";
+    std::ofstream(dir.path() / "settings.json.bak") << "kept";
+    SettingsStore store(file);
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    std::vector<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "settings.json.bak"}));
 }
 
 TEST(Settings, DamagedFileIsMovedAsideWithOneError) {
