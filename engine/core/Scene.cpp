@@ -207,9 +207,12 @@ void Scene::FlushDestroyed() {
             if (ref.Get()) std::unique_ptr<GameObject> owned = o->Detach();
         }
     }
-    // Compact the component list.
-    size_t w = 0;
-    for (size_t r = 0; r < components_.size(); ++r) {
+    // Compact the component list from its first hole (most frames have none: the scan reads only
+    // the list, not the components).
+    const auto hole = std::find(components_.begin(), components_.end(), nullptr);
+    if (hole == components_.end()) return;
+    size_t w = static_cast<size_t>(hole - components_.begin());
+    for (size_t r = w; r < components_.size(); ++r) {
         if (Component* c = components_[r]) {
             c->sceneIndex_ = w;
             components_[w++] = c;
