@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
         ap.recordFile = cl.recordInputFile;
         ap.untilLevel = cl.untilLevel;
         ap.checkSaves = cl.checkSaves;
-        ap.road = ap.levels.empty();  // no levels: the road
-        ap.replayHint = "--headless" + (ap.road ? std::string() : " --level " + std::to_string(from)) + (cl.seed ? " --seed " + std::to_string(*cl.seed) : std::string()) +
+        const bool road = ap.levels.empty();  // no levels: the road
+        ap.replayHint = "--headless" + (road ? std::string() : " --level " + std::to_string(from)) + (cl.seed ? " --seed " + std::to_string(*cl.seed) : std::string()) +
                         " (and the same --clock)";
         autoplayer = std::make_unique<Autoplay::Autoplayer>(std::move(ap));
         if (!autoplayer->Open(&error)) return Fail(5, error);

@@ -24,6 +24,14 @@ GameObject::~GameObject() {
     --scene_->objectCount_;
 }
 
+GameObject* GameObject::FindInTree(std::string_view name, bool includeInactive) {
+    if (destroying_ || (!includeInactive && !activeSelf_)) return nullptr;
+    if (name_ == name) return this;
+    for (auto& child : children_)
+        if (GameObject* f = child->FindInTree(name, includeInactive)) return f;
+    return nullptr;
+}
+
 bool GameObject::RecomputeActive() const {
     // The parent's answer is remembered on the way, so a frame's walk asks each object once.
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->ActiveInHierarchy());

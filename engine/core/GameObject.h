@@ -70,6 +70,9 @@ public:
     GameObject* GetChild(int index) const;
     // Child path relative to this object: "a/b/c". Inactive children are found too.
     GameObject* Find(std::string_view path) const;
+    // The first object named `name` at or under this one, depth first (objects being destroyed
+    // are skipped; inactive ones, and what lies under them, unless `includeInactive`).
+    GameObject* FindInTree(std::string_view name, bool includeInactive = false);
     // Full path from the scene root, "/UIRoot/BottomCanvas".
     std::string Path() const;
 

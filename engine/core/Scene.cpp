@@ -52,19 +52,9 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-namespace {
-GameObject* FindIn(GameObject* o, std::string_view name, bool includeInactive) {
-    if (o->IsDestroying() || (!includeInactive && !o->ActiveSelf())) return nullptr;
-    if (o->Name() == name) return o;
-    for (int i = 0; i < o->ChildCount(); ++i)
-        if (GameObject* f = FindIn(o->GetChild(i), name, includeInactive)) return f;
-    return nullptr;
-}
-}  // namespace
-
 GameObject* Scene::FindByName(std::string_view name, bool includeInactive) const {
     for (auto& r : roots_)
-        if (GameObject* f = FindIn(r.get(), name, includeInactive)) return f;
+        if (GameObject* f = r->FindInTree(name, includeInactive)) return f;
     return nullptr;
 }
 

@@ -61,15 +61,6 @@ engine::GameObject* Child(const char* screen, const char* child) {
     return object && object->ActiveInHierarchy() ? object : nullptr;
 }
 
-// The first showing object named `name` at or under `object`.
-engine::GameObject* Named(engine::GameObject* object, std::string_view name) {
-    if (!object || !object->ActiveSelf()) return nullptr;
-    if (object->Name() == name) return object;
-    for (int i = 0; i < object->ChildCount(); ++i)
-        if (engine::GameObject* found = Named(object->GetChild(i), name)) return found;
-    return nullptr;
-}
-
 bool Showing(const char* screen) { return UIManager::Instance().IsTheUIShowing(screen); }
 
 std::string MessageBoxText() {
@@ -88,7 +79,7 @@ GuideTap ChooseGuideTap(bool stepShown, bool locked, bool hasTarget, bool lit, b
 }
 
 Autoplayer::Autoplayer(AutoplayOptions options) : options_(std::move(options)) {
-    if (options_.road) phase_ = Phase::Road;
+    if (Road()) phase_ = Phase::Road;
 }
 
 bool Autoplayer::Open(std::string* error) {
@@ -104,7 +95,7 @@ void Autoplayer::Attach() {
 
 void Autoplayer::OnLevelStart(int) {
     PlayerData* player = PlayerData::Instance();
-    if (!player || options_.road) return;  // the road is a new player: nothing written
+    if (!player || Road()) return;  // the road is a new player: nothing written
     if (!guideWritten_) {
         // As the test data's guide reset: the main-line guides are done and lead nowhere.
         guideWritten_ = true;
@@ -238,7 +229,7 @@ void Autoplayer::PlayFrame() {
     LevelControl* ctrl = Ctrl();
     if (!ctrl || !ctrl->HasLevelState()) return;
     // A main-line guide step in the level (the weapon's): its lit control first.
-    if (options_.road && !TurnScript::HasResult(ctrl) && GuideFrame()) return;
+    if (Road() && !TurnScript::HasResult(ctrl) && GuideFrame()) return;
     if (ctrl->RoundNum != lastRound_) {
         lastRound_ = ctrl->RoundNum;
         roundFrames_ = 0;
@@ -381,7 +372,7 @@ void Autoplayer::LeaveFrame() {
         EndLevel("timeout");
         return;
     }
-    if (options_.road && phaseFrames_ > kLeaveFrames) {
+    if (Road() && phaseFrames_ > kLeaveFrames) {
         // A new player's first levels keep the settings button greyed: no way out, no retry.
         MDebug::LogError("autoplay: level " + std::to_string(roadLevel_) + " cannot be left (the settings screen does not open)");
         EndLevel("timeout", true);
@@ -396,7 +387,7 @@ void Autoplayer::LeaveFrame() {
 void Autoplayer::EndLevel(const std::string& result, bool final) {
     PlayerData* player = PlayerData::Instance();
     AutoplayRow row;
-    row.level = options_.road ? roadLevel_ : options_.levels[levelIndex_];
+    row.level = Road() ? roadLevel_ : options_.levels[levelIndex_];
     row.rounds = lastRound_;  // the level's own count is gone once it is left
     row.hearts = player ? player->HP() : 0;
     row.steps = steps_;
@@ -404,7 +395,7 @@ void Autoplayer::EndLevel(const std::string& result, bool final) {
     if (phase_ == Phase::WaitLevel) row.rounds = 0, row.steps = 0;
     phaseFrames_ = 0;
     if (options_.checkSaves) checkLevel_ = row.level, checkIn_ = kCheckFrames, checkWon_ = result == "success", checkSaved_ = false;
-    if (options_.road) {
+    if (Road()) {
         // The road: a lost level is played again; its row says how many tries it took.
         row.tries = tries_;
         lastResult_ = result;
@@ -485,7 +476,8 @@ void Autoplayer::EndRoad(const std::string& error) {
 
 bool Autoplayer::TapNamed(const char* screen, const char* name) {
     UIManager& ui = UIManager::Instance();
-    return ui.IsTheUIShowing(screen) && TapObject(Named(ui.GetView(screen), name));
+    engine::GameObject* view = ui.IsTheUIShowing(screen) ? ui.GetView(screen) : nullptr;
+    return view && TapObject(view->FindInTree(name));
 }
 
 bool Autoplayer::GuideFrame() {
@@ -561,9 +553,9 @@ void Autoplayer::RoadFrame() {
 
 bool Autoplayer::HealPays() const {
     PlayerData* player = PlayerData::Instance();
-    const int missing = player ? InnUI::kMaxHP - player->HP() : 0;
-    return missing > 0 && missing < static_cast<int>(Const::BloodRecover.size()) &&
-           player->GetSourceNum(Const::BloodRecover_ConsumeSource) >= Const::BloodRecover[static_cast<size_t>(missing)];
+    if (!player || player->HP() >= InnUI::kMaxHP) return false;
+    const std::optional<int> cost = InnUI::RestCost(player->HP());
+    return cost && player->GetSourceNum(Const::BloodRecover_ConsumeSource) >= *cost;
 }
 
 void Autoplayer::StartNext() {

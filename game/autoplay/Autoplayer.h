@@ -41,14 +41,13 @@ class GameObject;
 namespace Autoplay {
 
 struct AutoplayOptions {
-    std::vector<int> levels;  // in play order
+    std::vector<int> levels;  // in play order; none: the road (a new player's game through the screens)
     int maxRounds = 100;
     std::string tableFile;
     std::string recordFile;
     std::string replayHint;  // the flags a recording replays with, for its header
     int untilLevel = 0;       // quit once this level is won and its settlement shows (0: the last level)
     bool checkSaves = false;  // after each level's save: the files read back and compared with the live state
-    bool road = false;        // no levels given: a new player's game through the screens (`levels` empty)
 };
 
 // What the road does with a main-line guide step that shows (read from what the player sees).
@@ -111,8 +110,9 @@ public:
     void Record(uint64_t frame, const std::vector<engine::PlatformEvent>& events);
 
     bool Finished() const { return phase_ == Phase::Done; }
+    bool Road() const { return options_.levels.empty(); }
     bool AllSucceeded() const {
-        if (options_.road) return table_.AllSucceeded() && roadEnded_;
+        if (Road()) return table_.AllSucceeded() && roadEnded_;
         return table_.AllSucceeded() && (untilReached_ || table_.Rows().size() == options_.levels.size());
     }
     const AutoplayTable& Table() const { return table_; }

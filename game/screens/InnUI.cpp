@@ -105,18 +105,23 @@ void InnUI::SetListScroll(bool vertical) {
         if (auto* scroll = view->GetComponent<engine::ScrollRect>()) scroll->vertical = vertical;
 }
 
+std::optional<int> InnUI::RestCost(int hp) {
+    const int missing = kMaxHP - hp;
+    if (missing < 0 || missing >= static_cast<int>(Const::BloodRecover.size())) return std::nullopt;
+    return Const::BloodRecover[static_cast<size_t>(missing)];
+}
+
 void InnUI::UpdateRestNum() {
     PlayerData* player = PlayerData::Instance();
     engine::Text* label = Txt_TextRestNum.Get();
     if (!player || !label) return;
-    const int missing = kMaxHP - player->HP();
-    if (missing < 0 || missing >= static_cast<int>(Const::BloodRecover.size())) {
-        MDebug::Log("补血数值不对  needhp = " + std::to_string(missing));
+    const std::optional<int> cost = RestCost(player->HP());
+    if (!cost) {
+        MDebug::Log("补血数值不对  needhp = " + std::to_string(kMaxHP - player->HP()));
         return;
     }
-    const int cost = Const::BloodRecover[static_cast<size_t>(missing)];
-    label->SetText(std::to_string(cost));
-    label->SetColor(player->GetSourceNum(Const::BloodRecover_ConsumeSource) >= cost ? Const::ColorEnough : Const::ColorNotEnough);
+    label->SetText(std::to_string(*cost));
+    label->SetColor(player->GetSourceNum(Const::BloodRecover_ConsumeSource) >= *cost ? Const::ColorEnough : Const::ColorNotEnough);
 }
 
 void InnUI::BtnEvnt_Rest() {
@@ -128,11 +133,12 @@ void InnUI::BtnEvnt_Rest() {
         HintManager::Instance().ShowHint(CommonFunction::GetStringData(kFullHeartsTextId));
         return;
     }
-    if (missing >= static_cast<int>(Const::BloodRecover.size())) {
+    const std::optional<int> cost = RestCost(player->HP());
+    if (!cost) {
         MDebug::Log("补血数值不对  needhp = " + std::to_string(missing));
         return;
     }
-    if (!player->ConsumeSource(Const::BloodRecover_ConsumeSource, Const::BloodRecover[static_cast<size_t>(missing)])) {
+    if (!player->ConsumeSource(Const::BloodRecover_ConsumeSource, *cost)) {
         HintManager::Instance().ShowHint(CommonFunction::GetStringData(kShortTextId));
         return;
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     static constexpr float efftime_getreward = 1.0f;  // seconds from a claim to the reward screen
     static constexpr float kEffRestSeconds = 1.0f;     // the heal effect's showing
     static constexpr int kMaxHP = 3;
+    // Diamonds the rest costs at `hp` hearts; nothing when no price is set for that many missing.
+    static std::optional<int> RestCost(int hp);
     static constexpr uint32_t kFullHeartsTextId = 6;
     static constexpr uint32_t kShortTextId = 10;
 
